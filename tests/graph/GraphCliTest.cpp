@@ -1,5 +1,6 @@
 // orvan-cli graph and export, end to end: a measurement file becomes a graph file and then a
 // CSV file.
+#include "GelieferteDateien.h"
 #include "measurement/MessDateiSchreiber.h"
 #include "shell/DatumZeit.h"
 #include "shell/Zahlen.h"
@@ -51,11 +52,7 @@ TMessreihe Reihe(const QString& name, quint8 aktiv, double konstante, double nul
 class GraphCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDir().mkpath(Pfad("Config"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_SOURCE_DIR "/resources/Geraete.cfg"),
-                                Pfad("Config/Geraete.cfg")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_SOURCE_DIR "/resources/Sprache.cfg"),
-                                Pfad("Config/Sprache.cfg")));
+        ASSERT_TRUE(GelieferteDateien::Kopieren(Pfad("Config")));
         Schreiben(Pfad("Config/ORVANUser.cfg"), "[Hardware]\nGeraet=VL-4 Kompakt\n");
     }
 

@@ -3,6 +3,7 @@
 // orvan-cli dump gives them (time stamps in full precision; the text export rounds them to
 // 15 digits, too coarse for a 10 ms step) and compares them with what orvan-cli stats prints.
 #include "cli/CliLauf.h"
+#include "GelieferteDateien.h"
 #include "measurement/MessDateiSchreiber.h"
 #include "shell/DatumZeit.h"
 
@@ -79,11 +80,7 @@ TMessreihe Reihe(const QString& name, quint8 aktiv, double konstante, double nul
 class StatistikCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDir().mkpath(Heim.Pfad("Config"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_SOURCE_DIR "/resources/Geraete.cfg"),
-                                Heim.Pfad("Config/Geraete.cfg")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_SOURCE_DIR "/resources/Sprache.cfg"),
-                                Heim.Pfad("Config/Sprache.cfg")));
+        ASSERT_TRUE(GelieferteDateien::Kopieren(Heim.Pfad("Config")));
         Schreiben(Heim.Pfad("Config/ORVANUser.cfg"), "[Hardware]\nGeraet=VL-4 Kompakt\n");
     }
 

@@ -1,24 +1,90 @@
 # The floors of the house, checked on every include of src/. Run as
-#   cmake -DQUELLEN=<src dir> -P Schichten.cmake
-# A file may include headers of its own floor and of the floors below it, and a core file
-# (outside ui/ and port/) no header of a ui/ or port/ folder. The programs differ: main() of
-# orvan (app/main.cpp) puts the windows together, orvan-cli may use the serial port but no
-# window; its drawing helper orvan-render (cli/render/main.cpp) uses the graph window's
-# drawing and nothing else of the windows. Each breach is printed as
-# "file:line: includes header (floor X above floor Y)"; any breach fails the run.
+#   cmake -DQUELLEN=<src dir> [-DQT_KOEPFE=<Qt include dir>] -P Schichten.cmake
 #
-# Floors from the ground up; the programs (src/cli, tools/sim) stand on top of all of them.
+# Every include form is read: "quoted", <angled>, and relative paths ("../graph/X.h",
+# "ui/X.h"), which are resolved as the compiler does (next to the including file first, then
+# from src/). An include that resolves to a file of src/ must be of the including file's own
+# floor or of a floor it stands on (ERLAUBT_<floor> below: floors side by side, such as graph
+# and device, do not meet). A core file (outside ui/ and port/) includes no header of a ui/
+# or port/ folder, and nothing of QtGui, QtWidgets, QtPrintSupport, QtSvg, QtSerialPort or
+# QCustomPlot: core code uses QtCore only. The programs differ: main() of orvan
+# (app/main.cpp) puts the windows together, orvan-cli may use the serial port but no window;
+# its drawing helper orvan-render (cli/render/main.cpp) uses the graph window's drawing.
+#
+# Each breach is printed as "file:line: includes header (reason)"; any breach fails the run,
+# and so does a tree in which nothing could be read.
+
+cmake_minimum_required(VERSION 3.25)
+
+# The floors; each names the floors below it that it stands on.
 set(ETAGEN formula shell catalogue measurement device graph app cli)
+set(ERLAUBT_formula "")
+set(ERLAUBT_shell "")
+set(ERLAUBT_catalogue shell)
+set(ERLAUBT_measurement catalogue shell)
+set(ERLAUBT_device measurement catalogue shell)
+set(ERLAUBT_graph measurement catalogue shell formula)
+set(ERLAUBT_app graph device measurement catalogue shell formula)
+set(ERLAUBT_cli app graph device measurement catalogue shell formula)
+
+# Qt modules a core file may not use; their headers are named by folder (<QtGui/QColor>) or
+# by class (<QColor>), the latter found in the Qt include directory when it is given.
+set(FENSTER_MODULE QtGui QtWidgets QtPrintSupport QtSvg QtSvgWidgets QtSerialPort QtTest)
 
 if(NOT QUELLEN)
   message(FATAL_ERROR "QUELLEN (the src directory) is not set")
 endif()
 get_filename_component(QUELLEN "${QUELLEN}" ABSOLUTE)
 
+set(fensterKlassen "")
+if(QT_KOEPFE)
+  foreach(modul IN LISTS FENSTER_MODULE)
+    file(GLOB klassen RELATIVE "${QT_KOEPFE}/${modul}" "${QT_KOEPFE}/${modul}/*")
+    list(APPEND fensterKlassen ${klassen})
+  endforeach()
+  if(NOT fensterKlassen)
+    message(FATAL_ERROR "no Qt window headers found under QT_KOEPFE=${QT_KOEPFE}")
+  endif()
+endif()
+
 function(etage_von pfad ergebnis)
   string(REGEX MATCH "^[^/]+" ordner "${pfad}")
   list(FIND ETAGEN "${ordner}" nr)
-  set(${ergebnis} ${nr} PARENT_SCOPE)
+  if(nr LESS 0)
+    set(${ergebnis} "" PARENT_SCOPE)
+  else()
+    set(${ergebnis} "${ordner}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The file of src/ an include names, relative to src/, or "" when it is none of ours.
+function(aufloesen datei kopf winkel ergebnis)
+  get_filename_component(ordner "${QUELLEN}/${datei}" DIRECTORY)
+  set(kandidaten "")
+  if(NOT winkel)
+    list(APPEND kandidaten "${ordner}/${kopf}")
+  endif()
+  list(APPEND kandidaten "${QUELLEN}/${kopf}")
+  foreach(k IN LISTS kandidaten)
+    get_filename_component(k "${k}" ABSOLUTE)
+    if(EXISTS "${k}" AND NOT IS_DIRECTORY "${k}")
+      file(RELATIVE_PATH rel "${QUELLEN}" "${k}")
+      if(rel MATCHES "^\\.\\./")
+        set(${ergebnis} "AUSSERHALB:${rel}" PARENT_SCOPE) # leaves src/
+      else()
+        set(${ergebnis} "${rel}" PARENT_SCOPE)
+      endif()
+      return()
+    endif()
+  endforeach()
+  # Not found: a name that starts with a floor is still taken as ours, so that a typo or a
+  # header yet to be written cannot hide a breach.
+  etage_von("${kopf}" fl)
+  if(fl AND NOT kopf MATCHES "\\.\\.")
+    set(${ergebnis} "${kopf}" PARENT_SCOPE)
+  else()
+    set(${ergebnis} "" PARENT_SCOPE)
+  endif()
 endfunction()
 
 file(GLOB_RECURSE dateien RELATIVE ${QUELLEN} ${QUELLEN}/*.h ${QUELLEN}/*.cpp ${QUELLEN}/*.inc)
@@ -27,41 +93,73 @@ if(NOT dateien)
 endif()
 list(SORT dateien)
 set(verstoesse 0)
+set(gelesen 0)
 foreach(datei IN LISTS dateien)
   etage_von("${datei}" eigene)
-  if(eigene LESS 0)
-    message(SEND_ERROR "${datei}: the folder is on no floor; add it to ETAGEN in ${CMAKE_CURRENT_LIST_FILE}")
+  if(NOT eigene)
+    message("${datei}: the folder is on no floor; add it to ETAGEN in ${CMAKE_CURRENT_LIST_FILE}")
     math(EXPR verstoesse "${verstoesse} + 1")
     continue()
   endif()
-  list(GET ETAGEN ${eigene} eigenerName)
-  set(verboten "/(ui|port)/") # what a core file may not include
+  set(erlaubt ${eigene} ${ERLAUBT_${eigene}})
+  set(kern TRUE) # a core file: QtCore only, no window or port header
+  set(verboten "/(ui|port)/")
   if(datei MATCHES "/(ui|port)/" OR datei STREQUAL "app/main.cpp"
      OR datei STREQUAL "cli/render/main.cpp")
+    set(kern FALSE)
     set(verboten "")
-  elseif(eigenerName STREQUAL "cli")
+  elseif(eigene STREQUAL "cli")
     set(verboten "/ui/")
   endif()
+  file(SIZE ${QUELLEN}/${datei} groesse)
   file(STRINGS ${QUELLEN}/${datei} zeilen)
+  if(groesse GREATER 0 AND NOT zeilen)
+    message("${datei}: could not be read")
+    math(EXPR verstoesse "${verstoesse} + 1")
+    continue()
+  endif()
   set(nr 0)
   foreach(zeile IN LISTS zeilen)
     math(EXPR nr "${nr} + 1")
-    if(NOT zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(winkel FALSE)
+    elseif(zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(winkel TRUE)
+    else()
       continue()
     endif()
     set(kopf "${CMAKE_MATCH_1}")
-    if(NOT kopf MATCHES "/")
-      continue() # a header next to the file (generated ones and the like)
+    math(EXPR gelesen "${gelesen} + 1")
+    if(kern)
+      string(REGEX MATCH "^[^/]+" modul "${kopf}")
+      list(FIND FENSTER_MODULE "${modul}" m)
+      list(FIND fensterKlassen "${kopf}" k)
+      if(NOT m LESS 0 OR NOT k LESS 0 OR kopf MATCHES "^(qcustomplot\\.h|QCustomPlot)")
+        message("${datei}:${nr}: includes ${kopf} (a window library in core code, which uses QtCore only)")
+        math(EXPR verstoesse "${verstoesse} + 1")
+        continue()
+      endif()
     endif()
-    etage_von("${kopf}" fremde)
-    if(fremde LESS 0)
-      continue() # not one of ours
+    aufloesen("${datei}" "${kopf}" ${winkel} ziel)
+    if(NOT ziel)
+      continue() # not one of ours: the standard library, Qt, a generated header
     endif()
-    list(GET ETAGEN ${fremde} fremderName)
-    if(fremde GREATER eigene)
-      message("${datei}:${nr}: includes ${kopf} (floor ${fremderName} above floor ${eigenerName})")
+    if(ziel MATCHES "^AUSSERHALB:")
+      message("${datei}:${nr}: includes ${kopf} (a file outside src/)")
       math(EXPR verstoesse "${verstoesse} + 1")
-    elseif(verboten AND kopf MATCHES "${verboten}")
+      continue()
+    endif()
+    etage_von("${ziel}" fremde)
+    if(NOT fremde)
+      message("${datei}:${nr}: includes ${kopf} (${ziel} is on no floor)")
+      math(EXPR verstoesse "${verstoesse} + 1")
+      continue()
+    endif()
+    list(FIND erlaubt "${fremde}" ok)
+    if(ok LESS 0)
+      message("${datei}:${nr}: includes ${kopf} (floor ${eigene} does not stand on floor ${fremde})")
+      math(EXPR verstoesse "${verstoesse} + 1")
+    elseif(verboten AND ziel MATCHES "${verboten}")
       message("${datei}:${nr}: includes ${kopf} (a window or port header in core code)")
       math(EXPR verstoesse "${verstoesse} + 1")
     endif()
@@ -69,7 +167,10 @@ foreach(datei IN LISTS dateien)
 endforeach()
 
 list(LENGTH dateien anzahl)
+if(gelesen EQUAL 0)
+  message(FATAL_ERROR "no include read in ${anzahl} files: the check would pass on anything")
+endif()
 if(verstoesse GREATER 0)
   message(FATAL_ERROR "${verstoesse} include(s) against the floors in ${anzahl} files")
 endif()
-message("${anzahl} files, every include on its own floor or below")
+message("${anzahl} files, ${gelesen} includes, every one on its own floor or below")

@@ -59,11 +59,14 @@ export HOME=$kratz/home XDG_CONFIG_HOME=$kratz/home/config XDG_DATA_HOME=$kratz/
 unset ORVAN_HOME
 mkdir -p "$HOME"
 
+# The version the build was made with (project() of the top CMakeLists.txt).
+projektversion=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$projektversion" ] || fehler "no project version in $build/CMakeCache.txt"
 version=$("$wurzel/usr/bin/orvan-cli" --version)
 echo "$version"
-[[ "$version" == "orvan-cli 0.3.1.29"* ]] || fehler "orvan-cli --version: $version"
+[[ "$version" == "orvan-cli $projektversion"* ]] || fehler "orvan-cli --version: $version"
 version=$("$wurzel/usr/bin/orvan" --version)
-[[ "$version" == "orvan 0.3.1.29"* ]] || fehler "orvan --version: $version"
+[[ "$version" == "orvan $projektversion"* ]] || fehler "orvan --version: $version"
 
 python3 "$quelle/scripts/beispieldaten-erzeugen" "$kratz/daten" --gross 1000 >/dev/null
 "$wurzel/usr/bin/orvan-cli" graph "$kratz/daten/Spannungsprobe.ome" --out "$kratz/probe.ogr" ||

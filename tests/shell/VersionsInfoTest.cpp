@@ -9,12 +9,15 @@ TEST(VersionsInfo, ProgramEntriesInTheirPositions) {
     ASSERT_TRUE(VersionsInfoLesen(QString(), liste));
     ASSERT_EQ(liste.size(), 7);
     EXPECT_EQ(liste[1], "Kurven-Auswertungs-Software");
-    EXPECT_EQ(liste[2], "0.3.1.29");
+    // The version is defined once, in the project's build description.
+    EXPECT_EQ(liste[2], ORVAN_PROJEKT_VERSION);
     EXPECT_EQ(liste[3], "ORVAN");
     EXPECT_EQ(liste[6], "Orvan");
+    const QStringList teile = QStringLiteral(ORVAN_PROJEKT_VERSION).split(u'.');
+    ASSERT_EQ(teile.size(), 4);
     QString text;
     VersionLesen("%d.%d%d/%d", QString(), text);
-    EXPECT_EQ(text, "0.31/29");
+    EXPECT_EQ(text, teile[0] + u'.' + teile[1] + teile[2] + u'/' + teile[3]);
 }
 
 TEST(VersionsInfo, VersionPatternAndMissingEntries) {

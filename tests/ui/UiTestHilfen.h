@@ -5,11 +5,13 @@
 #include "app/ui/TMainForm.h"
 #include "graph/ui/TMDIGraphWin.h"
 #include "shell/TSkriptBenutzer.h"
+#include "GelieferteDateien.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Small graph documents for the window tests: a visible curve drawn as a line, and fixed
@@ -43,13 +45,10 @@ struct TUiProgramm {
     std::unique_ptr<TMainForm> Haupt;
 
     TUiProgramm() {
-        QDir(Verzeichnis.path()).mkpath(QStringLiteral("Config"));
         QDir(Verzeichnis.path()).mkpath(QStringLiteral("Daten"));
-        // The shipped files as the build copied them into its program directory (the one
-        // list of them is resources/config-dateien.txt).
-        const QDir geliefert(QStringLiteral(ORVAN_BIN_DIR "/Config"));
-        for (const QString& datei : geliefert.entryList(QDir::Files)) {
-            QFile::copy(geliefert.filePath(datei), Pfad(QStringLiteral("Config/")) + datei);
+        // The shipped files alone, never what a hand-run left in the build.
+        if (!GelieferteDateien::Kopieren(Pfad(QStringLiteral("Config")))) {
+            ADD_FAILURE() << "the shipped configuration files could not be copied";
         }
     }
 
