@@ -1,18 +1,30 @@
 // render G.ogr OUT.png|OUT.svg|OUT.pdf [--size WxH[@2x]]: the graph as the window prints it,
 // without a display. The drawing needs QtWidgets and QCustomPlot, which orvan-cli does not
-// link: the helper orvan-render beside it draws, with the same program directory. The
+// link: the helper orvan-render draws, with the same program directory. The
 // arguments are read here, by the rules of every command; the helper gets them checked and
 // in fixed places.
 #include "cli/TCliKontext.h"
 #include "graph/GraphBildFormat.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace {
 
 const char kAufruf[] = "render G.ogr OUT.png|OUT.svg|OUT.pdf [--size WxH[@2x]]";
+
+// The drawing helper: beside orvan-cli in the build tree (and in an unpacked copy), else where
+// an installation keeps it (<prefix>/lib/orvan, reached from <prefix>/bin).
+QString ZeichenHelfer() {
+    const QString hier = QCoreApplication::applicationDirPath();
+    const QString daneben = hier + QStringLiteral("/orvan-render");
+    if (QFileInfo(daneben).isExecutable()) {
+        return daneben;
+    }
+    return QDir::cleanPath(hier + QStringLiteral("/" ORVAN_INSTALLIERTER_HELFER "/orvan-render"));
+}
 
 int RenderBefehl(TCliKontext& k, const QStringList& argumente) {
     QString groesseText = QStringLiteral("1200x700");
@@ -45,14 +57,15 @@ int RenderBefehl(TCliKontext& k, const QStringList& argumente) {
         return cliAufruf;
     }
 
-    const QString helfer = QCoreApplication::applicationDirPath() + QStringLiteral("/orvan-render");
+    const QString helfer = ZeichenHelfer();
     if (!QFileInfo(helfer).isExecutable()) {
         Fehlerausgabe(QStringLiteral("render: the drawing program is missing: ") + helfer);
         return cliFehler;
     }
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
-    prozess.start(helfer, {k.App.AppConst.ProgrammPfad, groesseText, namen[0], ziel});
+    prozess.start(helfer, {QCoreApplication::applicationFilePath(), k.App.AppConst.ProgrammPfad,
+                           groesseText, namen[0], ziel});
     if (!prozess.waitForStarted() || !prozess.waitForFinished(-1) ||
         prozess.exitStatus() != QProcess::NormalExit) {
         Fehlerausgabe(QStringLiteral("render: the drawing program failed: ") +

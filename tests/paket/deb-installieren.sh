@@ -2,14 +2,16 @@
 # Builds the Debian package from the existing build directory (cpack, no new build), unpacks
 # it into a scratch root and uses the installed copy as a user would: orvan-cli --version and
 # a conversion (graph, then export) with the shipped files read-only and the configuration in
-# a temporary XDG home. The desktop entry and the AppStream file must validate.
+# a temporary XDG home, and a picture through the drawing helper in usr/lib/orvan. The desktop
+# entry and the AppStream file must validate, and lintian must find neither an error nor a
+# warning in the package.
 #
 # Usage: deb-installieren.sh BUILD_DIR SOURCE_DIR. Exit 77 (skipped) without dpkg-deb.
 set -euo pipefail
 build=$1
 quelle=$2
 
-for werkzeug in dpkg-deb cpack desktop-file-validate appstreamcli python3; do
+for werkzeug in dpkg-deb cpack desktop-file-validate appstreamcli python3 lintian; do
   if ! command -v "$werkzeug" >/dev/null; then
     echo "SKIP: $werkzeug missing (scripts/setup-deps installs it)"
     exit 77
@@ -41,10 +43,19 @@ for datei in usr/bin/orvan usr/bin/orvan-cli usr/bin/orvan-sim \
   usr/share/applications/org.orvan.Orvan.desktop usr/share/metainfo/org.orvan.Orvan.metainfo.xml \
   usr/share/mime/packages/org.orvan.Orvan.xml usr/share/icons/hicolor/48x48/apps/org.orvan.Orvan.png \
   usr/share/icons/hicolor/scalable/apps/org.orvan.Orvan.svg \
-  usr/share/man/man1/orvan.1 usr/share/man/man1/orvan-cli.1 usr/share/man/man1/orvan-sim.1; do
+  usr/share/man/man1/orvan.1.gz usr/share/man/man1/orvan-cli.1.gz usr/share/man/man1/orvan-sim.1.gz \
+  usr/lib/orvan/orvan-render usr/share/doc/orvan/copyright usr/share/doc/orvan/changelog.gz; do
   [[ -s "$wurzel/$datei" ]] || fehler "$datei missing from the package"
 done
-grep -q '\\-\\-version' "$wurzel/usr/share/man/man1/orvan-cli.1" || fehler "manual page without options"
+[[ ! -e "$wurzel/usr/bin/orvan-render" ]] || fehler "orvan-render is a command in usr/bin"
+zcat "$wurzel/usr/share/man/man1/orvan-cli.1.gz" | grep -q '\\-\\-version' || fehler "manual page without options"
+zcat "$wurzel/usr/share/doc/orvan/changelog.gz" | head -1 | grep -q "^orvan (" || fehler "changelog without an entry"
+
+# What a distribution's reviewer runs first: no error and no warning (informational tags and
+# the note that it runs as root are not counted).
+lintian --fail-on error,warning "$deb" >"$kratz/lintian.log" 2>&1 ||
+  { cat "$kratz/lintian.log"; fehler "lintian found errors or warnings"; }
+cat "$kratz/lintian.log"
 
 desktop-file-validate "$wurzel/usr/share/applications/org.orvan.Orvan.desktop" ||
   fehler "desktop-file-validate"
@@ -72,6 +83,11 @@ python3 "$quelle/scripts/beispieldaten-erzeugen" "$kratz/daten" --gross 1000 >/d
 "$wurzel/usr/bin/orvan-cli" graph "$kratz/daten/Spannungsprobe.ome" --out "$kratz/probe.ogr" ||
   fehler "orvan-cli graph"
 "$wurzel/usr/bin/orvan-cli" export "$kratz/probe.ogr" "$kratz/probe.csv" || fehler "orvan-cli export"
+# The picture is drawn by the helper that orvan-cli finds in usr/lib/orvan.
+QT_QPA_PLATFORM=offscreen "$wurzel/usr/bin/orvan-cli" render "$kratz/probe.ogr" "$kratz/probe.png" \
+  --size 400x300 || fehler "orvan-cli render with the installed helper"
+[[ "$(head -c 8 "$kratz/probe.png" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] ||
+  fehler "orvan-cli render wrote no PNG"
 zeilen=$(wc -l <"$kratz/probe.csv")
 kopf=$(head -1 "$kratz/probe.csv")
 echo "export: $zeilen lines, header $kopf"

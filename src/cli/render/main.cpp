@@ -4,7 +4,11 @@
 // orvan-cli reads and checks the command's arguments and hands them over in fixed places,
 // so that every name is taken as it is, also one that starts with "--":
 //
-//   orvan-render PROGRAMMVERZEICHNIS WxH[@2x] G.ogr OUT.png|OUT.svg|OUT.pdf
+//   orvan-render ORVAN-CLI PROGRAMMVERZEICHNIS WxH[@2x] G.ogr OUT.png|OUT.svg|OUT.pdf
+//
+// ORVAN-CLI is the file of the orvan-cli that runs it: the start-up runs as for that program,
+// so that an installed copy (orvan-render in lib/orvan, orvan-cli in bin) takes the same
+// user's configuration and never writes into the installed files.
 #include "app/AnwendungStarten.h"
 #include "app/TAnwendung.h"
 #include "graph/GraphBildFormat.h"
@@ -25,7 +29,7 @@ namespace {
 enum : int { kFertig = 0, kAufruf = 1, kAbgelehnt = 2, kFehler = 3 };
 
 const char kAufrufText[] =
-    "orvan-render is run by orvan-cli render: orvan-render HOME WxH[@2x] G.ogr OUT";
+    "orvan-render is run by orvan-cli render: orvan-render ORVAN-CLI HOME WxH[@2x] G.ogr OUT";
 
 void Fehler(const QString& text) {
     std::fputs((text + u'\n').toUtf8().constData(), stderr);
@@ -53,14 +57,15 @@ int main(int argc, char* argv[]) {
         }
     };
     schritt("qt");
-    if (argumente.size() != 4) {
+    if (argumente.size() != 5) {
         Fehler(QLatin1String(kAufrufText));
         return kAufruf;
     }
-    const QString& home = argumente[0];
-    const QString& graph = argumente[2];
-    const QString& ziel = argumente[3];
-    const auto groesse = GraphBildFormat::GroesseLesen(argumente[1]);
+    const QString& cli = argumente[0];
+    const QString& home = argumente[1];
+    const QString& graph = argumente[3];
+    const QString& ziel = argumente[4];
+    const auto groesse = GraphBildFormat::GroesseLesen(argumente[2]);
     if (!groesse || GraphBildFormat::ArtNachEndung(ziel) == GraphBildFormat::TArt::Keine) {
         Fehler(QLatin1String(kAufrufText));
         return kAufruf;
@@ -72,7 +77,7 @@ int main(int argc, char* argv[]) {
     TAnwendung app(benutzer);
     QString programmPfad = QDir::cleanPath(QDir(home).absolutePath());
     Verzeichnis::BackslashAnhaengen(programmPfad);
-    AnwendungStarten(app, qapp.applicationFilePath(), programmPfad);
+    AnwendungStarten(app, cli, programmPfad);
 
     schritt("start-up");
     TDiagramm d = app.DefaultDiagramm;
