@@ -38,7 +38,7 @@ QStringList Bestand(const QString& verzeichnis) {
     QDir d(verzeichnis);
     for (const QFileInfo& i :
          d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
-        liste << i.fileName() + u' ' + QString::number(i.size());
+        liste << i.fileName() + u' ' + QString::number(i.isDir() ? 0 : i.size());
         if (i.isDir()) {
             for (const QString& unten : Bestand(i.filePath())) {
                 liste << i.fileName() + u'/' + unten;

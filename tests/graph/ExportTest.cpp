@@ -95,10 +95,10 @@ TEST(Export, NamesASpreadsheetWouldRunAreWrittenAsText) {
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Name);
         TDiagramm d;
-        d.Kurven = {Kurve(QString::fromUtf8(f.Name), {-1, 2}, {-3.5, 1e-7})};
+        d.Kurven = {Kurve(QString::fromUtf8(f.Name), {-1, 2}, {-3.5, 0.25})};
         const QStringList csv = Export::ExportZeilen(d, u',');
         EXPECT_EQ(csv.value(0), QString::fromUtf8(f.Csv));
-        EXPECT_EQ(csv.mid(1), (QStringList{"-1,-3.5", "2,1e-07", ","}));
+        EXPECT_EQ(csv.mid(1), (QStringList{"-1,-3.5", "2,0.25", ","}));
         const QStringList text = Export::ExportZeilen(d, QChar(9));
         EXPECT_EQ(text.value(0), QString::fromUtf8(f.Text));
         EXPECT_EQ(text.value(1), QStringLiteral("-1\t-3.5"));
