@@ -38,9 +38,10 @@ void Hilfe() {
     Ausgabe(QStringLiteral("  --yes, --no     answer to the questions a command asks"));
     Ausgabe(QStringLiteral("  --help          show this help and exit"));
     Ausgabe(QStringLiteral("  --version       show the version and exit"));
+    Ausgabe(QStringLiteral("  --              ends the options: what follows are names"));
     Ausgabe(QString());
-    Ausgabe(QStringLiteral("Commands (COMMAND --help shows what one does; after \"--\" every "
-                           "argument is a name):"));
+    // No quotes in this heading: help2man makes it a section title of the manual page.
+    Ausgabe(QStringLiteral("Commands (COMMAND --help shows what one does):"));
     for (const TCliBefehl* b : TCliBefehl::Alle()) {
         Ausgabe(QStringLiteral("  ") + QString::fromUtf8(b->Aufruf));
     }

@@ -19,9 +19,7 @@ QString Arg(const char* a) {
     return QString::fromUtf8(a);
 }
 
-// A small measurement file made by the program itself: the raw import of three bytes, saved
-// as a graph, is not one; so the test writes the graph from `roh` and takes the measurement
-// from the sample the read-out tests use.
+// The bytes of a file; empty when it cannot be read.
 QByteArray Inhalt(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -93,7 +91,8 @@ TEST_F(DateiZugriff, ANameThatIsNotUtf8OpensWhenTheFileExists) {
     EXPECT_EQ(o.Ergebnis, 0) << o.Fehler.toStdString();
     EXPECT_TRUE(o.Ausgabe.startsWith(Arg("window\t1\t"))) << o.Ausgabe.toStdString();
     // The stand-in is only read: saving over it is refused, the file stays as it was.
-    const QByteArray vorher = Inhalt(QFile::decodeName(name));
+    struct stat vorher {};
+    ASSERT_EQ(::stat(name.constData(), &vorher), 0);
     const TCliLauf w = Shell(Arg(ORVAN_BIN_DIR "/orvan-cli"),
                              "\"$P\" --home . graph --into " + datei + " --out " + datei,
                              H.Pfad());
@@ -101,6 +100,9 @@ TEST_F(DateiZugriff, ANameThatIsNotUtf8OpensWhenTheFileExists) {
     struct stat st {};
     EXPECT_EQ(::stat(name.constData(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_size, vorher.st_size);
+    EXPECT_EQ(st.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
+    EXPECT_EQ(st.st_mtim.tv_sec, vorher.st_mtim.tv_sec);
 }
 
 TEST_F(DateiZugriff, AnUnreadableFileSaysSoWithTheSystemsReason) {
