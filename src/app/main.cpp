@@ -8,6 +8,8 @@
 #include "shell/HilfeSeite.h"
 #include "shell/Nachrichtenzeile.h"
 #include "shell/ProgrammStart.h"
+#include "shell/Standardausgabe.h"
+#include "shell/Systemname.h"
 #include "shell/TSkriptBenutzer.h"
 #include "shell/VersionsInfo.h"
 #include "shell/ui/TQtBenutzer.h"
@@ -48,11 +50,11 @@ int main(int argc, char* argv[]) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
             HilfeAusgeben();
-            return 0;
+            return Standardausgabe::Abschliessen(0);
         }
         if (option == "--version" || option == "-v") {
             std::fputs(VersionsText(QStringLiteral("orvan")).toUtf8().constData(), stdout);
-            return 0;
+            return Standardausgabe::Abschliessen(0);
         }
     }
     TOrvanApplikation qapp(argc, argv);
@@ -91,8 +93,9 @@ int main(int argc, char* argv[]) {
     // Device runs: the serial port and the progress dialog over the main window.
     GeraetOberflaecheEinrichten(app, app.Geraete, hauptfenster.get());
     hauptfenster->show();
-    // What Qt left of the arguments are the files to open.
-    hauptfenster->DateienOeffnen(qapp.arguments().mid(1));
+    // What Qt left of the arguments are the files to open, taken as the system gives them (a
+    // name that is not UTF-8 still names its file).
+    hauptfenster->DateienOeffnen(Systemname::Argumente(argc, argv));
     if (probe) {
         QCoreApplication::processEvents();
         for (const TMDIGraphWin* fenster : hauptfenster->GraphFenster()) {
@@ -101,7 +104,8 @@ int main(int argc, char* argv[]) {
                                       .arg(Nachrichtenzeile::Maskiert(fenster->windowTitle()));
             std::fputs(zeile.toUtf8().constData(), stdout);
         }
-        return 0;
+        // A check whose report did not arrive has not passed.
+        return Standardausgabe::Abschliessen(0);
     }
     return qapp.exec();
 }

@@ -3,6 +3,7 @@
 #include "cli/TCliKontext.h"
 #include "measurement/MessDateiLeser.h"
 #include "shell/Meldungen.h"
+#include "shell/Standardausgabe.h"
 
 #include <QJsonArray>
 #include <cstdio>
@@ -41,15 +42,23 @@ int Dump(TCliKontext& k, const QStringList& argumente) {
     for (qsizetype i = vorher; i < k.Benutzer.Gezeigt.size(); ++i) {
         nachrichten.append(k.Benutzer.Gezeigt[i].Nummer);
     }
-    // The values go out as they are written, not as a document held in memory.
+    // The values go out as they are written, not as a document held in memory. A write that
+    // failed is said, with the system's reason, by the check every run ends with
+    // (Standardausgabe::Abschliessen).
     if (!MessDateiJsonSchreiben(k.App.ArbeitsDatei, {{QStringLiteral("Nachrichten"), nachrichten}},
                                 stdout)) {
-        Fehlerausgabe(QStringLiteral("error: writing to standard output failed"));
+        if (Standardausgabe::AusgabeOk()) {
+            Fehlerausgabe(QStringLiteral("error: the JSON could not be composed"));
+        }
         return cliFehler;
     }
     return cliFertig;
 }
 
-const TCliBefehl befehl("dump", "dump FILE [--job]", Dump);
+const TCliBefehl befehl(
+    "dump", "dump FILE [--job]", Dump,
+    "Reads a measurement or job file as the main window reads it and prints it as JSON.\n"
+    "--job reads only the job part. A file in no known format is offered for the raw\n"
+    "import (message 16), which --yes accepts.");
 
 } // namespace

@@ -21,6 +21,10 @@ int Eval(TCliKontext&, const QStringList& argumente) {
     return ergebnis;
 }
 
-const TCliBefehl befehl("eval", "eval FORMULA [NAME=VALUE]...", Eval);
+const TCliBefehl befehl(
+    "eval", "eval FORMULA [NAME=VALUE]...", Eval,
+    "Evaluates FORMULA with the formula evaluator of the calculated curves, after giving\n"
+    "each variable NAME its VALUE, and prints the value. A faulty formula exits with 2, an\n"
+    "arithmetic error with 3.");
 
 } // namespace

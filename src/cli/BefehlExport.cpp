@@ -27,6 +27,9 @@ int ExportBefehl(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("export", "export G.ogr OUT.csv|OUT.txt", ExportBefehl);
+const TCliBefehl befehl(
+    "export", "export G.ogr OUT.csv|OUT.txt", ExportBefehl,
+    "Writes the shown values of the graph file's curves as comma-separated (.csv) or\n"
+    "tab-separated text (.txt), as the graph window's export does.");
 
 } // namespace

@@ -79,6 +79,19 @@ int Lesen(TCliKontext& k, const QStringList& a) {
         Fehlerausgabe(QStringLiteral("usage: read OUT.ome"));
         return cliAufruf;
     }
+    // A read-out is a measurement file: any other name is a wrong call (as the extensions of
+    // export and render), and an existing file is kept unless the question is answered Yes.
+    if (!a[0].endsWith(QStringLiteral(".ome"))) {
+        Fehlerausgabe(QStringLiteral("read: the output name must end in .ome: ") + a[0]);
+        return cliAufruf;
+    }
+    if (const QString ziel = EmpfangsPfad(k.App, a[0]);
+        QFileInfo(ziel).exists() || QFileInfo(ziel).isSymLink()) {
+        if (k.App.Nachricht(Meldung::UeberschreibenFragen, ziel) != mrYes) {
+            Fehlerausgabe(QStringLiteral("read: %1 exists; --yes replaces it").arg(ziel));
+            return cliAbgelehnt;
+        }
+    }
     if (k.App.AktuellesGeraet.DatenLesenBefehl.isEmpty()) {
         Fehlerausgabe(QStringLiteral("the device type has no read-data command"));
         return cliAbgelehnt;
@@ -226,16 +239,23 @@ int AuftragSendenBefehl(TCliKontext& k, const QStringList& argumente) {
 }
 
 const TCliBefehl befehle[] = {
-    {"read", "read OUT.ome", Lesen},
-    {"clock-read", "clock-read", UhrLesen},
-    {"clock-set", "clock-set [\"hh:nn:ss dd.mm.yy\"]", UhrSetzen},
-    {"status", "status", Zustand},
-    {"reset", "reset", Reset},
-    {"memtest", "memtest", Speichertest},
-    {"clear", "clear", Leeren},
-    {"abort", "abort", Abbrechen},
-    {"send-job", "send-job JOB.oor [--read-to OUT.ome]", AuftragSendenBefehl},
-    {"raw", "raw TEXT", Roh},
+    {"read", "read OUT.ome", Lesen,
+     "Reads the recorded data out of the instrument into OUT.ome in the data directory and\n"
+     "prints the file's path. The name must end in .ome; an existing file is replaced only\n"
+     "with --yes (message 12)."},
+    {"clock-read", "clock-read", UhrLesen, "Reads the instrument's clock and prints it."},
+    {"clock-set", "clock-set [\"hh:nn:ss dd.mm.yy\"]", UhrSetzen,
+     "Sets the instrument's clock to the time given, else to the computer's time."},
+    {"status", "status", Zustand, "Asks the instrument for its state and prints it."},
+    {"reset", "reset", Reset, "Resets the instrument and prints its answer."},
+    {"memtest", "memtest", Speichertest, "Runs the instrument's memory test."},
+    {"clear", "clear", Leeren, "Clears the instrument's memory: its recorded data are lost."},
+    {"abort", "abort", Abbrechen, "Ends the measurement that the instrument is running."},
+    {"send-job", "send-job JOB.oor [--read-to OUT.ome]", AuftragSendenBefehl,
+     "Sends the job file to its instrument, as the job dialog does, with its questions\n"
+     "(--yes answers them Yes). Data still in the instrument are first read out into\n"
+     "--read-to, else into Auslesen_DATE_TIME.ome in the data directory."},
+    {"raw", "raw TEXT", Roh, "Sends TEXT to the instrument and prints what it answers."},
 };
 
 } // namespace

@@ -66,6 +66,9 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("graph", "graph [FILE.ome...] [--into G.ogr] --out OUT.ogr", GraphBefehl);
+const TCliBefehl befehl(
+    "graph", "graph [FILE.ome...] [--into G.ogr] --out OUT.ogr", GraphBefehl,
+    "Puts the series of the measurement files, with their calculated curves, into a new\n"
+    "graph (from the default graph) or into the graph file --into, and saves it as OUT.ogr.");
 
 } // namespace

@@ -48,6 +48,9 @@ int Message(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("message", "message N [TEXT]", Message);
+const TCliBefehl befehl(
+    "message", "message N [TEXT]", Message,
+    "Composes the numbered message N with TEXT as the program would show it and prints its\n"
+    "type, buttons, help context and text.");
 
 } // namespace

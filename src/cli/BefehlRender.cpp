@@ -75,6 +75,9 @@ int RenderBefehl(TCliKontext& k, const QStringList& argumente) {
     return prozess.exitCode();
 }
 
-const TCliBefehl befehl("render", kAufruf, RenderBefehl);
+const TCliBefehl befehl(
+    "render", kAufruf, RenderBefehl,
+    "Draws the graph file as the graph window prints it, without a display, into a PNG,\n"
+    "SVG or PDF file (default size 1200x700; @2x doubles the pixels of a PNG).");
 
 } // namespace

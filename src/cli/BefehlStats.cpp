@@ -84,6 +84,10 @@ int StatsBefehl(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("stats", kAufruf, StatsBefehl);
+const TCliBefehl befehl(
+    "stats", kAufruf, StatsBefehl,
+    "Prints the statistics table of the graph window for every visible curve as\n"
+    "tab-separated text, between --from and --to (numbers or dates), else between the\n"
+    "markers, else over every point.");
 
 } // namespace

@@ -42,6 +42,8 @@ int Text(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("text", "text KEY [--language NAME]", Text);
+const TCliBefehl befehl(
+    "text", "text KEY [--language NAME]", Text,
+    "Prints the text of KEY in the current language, or in language NAME.");
 
 } // namespace

@@ -45,6 +45,8 @@ int WriteJob(TCliKontext&, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl("write-job", "write-job JSON OUT.oor", WriteJob);
+const TCliBefehl befehl(
+    "write-job", "write-job JSON OUT.oor", WriteJob,
+    "Writes the JSON of dump as the job file OUT.oor.");
 
 } // namespace

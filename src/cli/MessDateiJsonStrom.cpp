@@ -1,10 +1,12 @@
 #include "cli/MessDateiJsonStrom.h"
 
 #include "cli/MessDateiJson.h"
+#include "shell/Standardausgabe.h"
 
 #include <QJsonDocument>
 #include <QLocale>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -23,9 +25,13 @@ public:
     }
     void Einzug(qsizetype n) { FPuffer.append(n, ' '); }
     bool Leeren() {
+        errno = 0;
         if (!FPuffer.isEmpty() && std::fwrite(FPuffer.constData(), 1, size_t(FPuffer.size()),
                                               FAus) != size_t(FPuffer.size())) {
             FOk = false;
+            if (FAus == stdout) {
+                Standardausgabe::FehlerMerken(errno);
+            }
         }
         FPuffer.clear();
         return FOk;

@@ -1,5 +1,8 @@
 #include "cli/TCliKontext.h"
 
+#include "shell/Standardausgabe.h"
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 
@@ -10,8 +13,9 @@ QList<const TCliBefehl*>& Verzeichnis() {
 }
 } // namespace
 
-TCliBefehl::TCliBefehl(const char* name, const char* aufruf, TFunktion funktion)
-    : Name(name), Aufruf(aufruf), Funktion(funktion) {
+TCliBefehl::TCliBefehl(const char* name, const char* aufruf, TFunktion funktion,
+                       const char* beschreibung)
+    : Name(name), Aufruf(aufruf), Funktion(funktion), Beschreibung(beschreibung) {
     Verzeichnis().append(this);
 }
 
@@ -20,13 +24,15 @@ const QList<const TCliBefehl*>& TCliBefehl::Alle() {
 }
 
 void Ausgabe(const QString& zeile) {
-    const QByteArray bytes = zeile.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    const QByteArray bytes = zeile.toUtf8() + '\n';
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())) {
+        Standardausgabe::FehlerMerken(errno);
+    }
 }
 
 void Fehlerausgabe(const QString& zeile) {
-    std::fflush(stdout);
+    Standardausgabe::Leeren();
     const QByteArray bytes = zeile.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);

@@ -38,13 +38,16 @@ void Fehlerausgabe(const QString& zeile);
 QString ZahlText(double wert);
 
 // A command of orvan-cli; each command file registers itself with one static instance.
+// "COMMAND --help" prints the usage line and the description and runs nothing.
 struct TCliBefehl {
     using TFunktion = int (*)(TCliKontext&, const QStringList& argumente);
-    TCliBefehl(const char* name, const char* aufruf, TFunktion funktion);
+    TCliBefehl(const char* name, const char* aufruf, TFunktion funktion,
+               const char* beschreibung = "");
 
     const char* Name;
     const char* Aufruf; // usage line
     TFunktion Funktion;
+    const char* Beschreibung; // what the command does, in lines of at most 80 characters
 
     static const QList<const TCliBefehl*>& Alle();
 };

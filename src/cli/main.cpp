@@ -4,6 +4,8 @@
 #include "shell/Arbeitsspeicher.h"
 #include "shell/Nachrichtenzeile.h"
 #include "shell/ProgrammStart.h"
+#include "shell/Standardausgabe.h"
+#include "shell/Systemname.h"
 #include "shell/VersionsInfo.h"
 #include "shell/Verzeichnis.h"
 
@@ -36,18 +38,29 @@ void Hilfe() {
     Ausgabe(QStringLiteral("  --yes, --no     answer to the questions a command asks"));
     Ausgabe(QStringLiteral("  --help          show this help and exit"));
     Ausgabe(QStringLiteral("  --version       show the version and exit"));
+    Ausgabe(QStringLiteral("  --              ends the options: what follows are names"));
     Ausgabe(QString());
-    Ausgabe(QStringLiteral("Commands:"));
+    // No quotes in this heading: help2man makes it a section title of the manual page.
+    Ausgabe(QStringLiteral("Commands (COMMAND --help shows what one does):"));
     for (const TCliBefehl* b : TCliBefehl::Alle()) {
         Ausgabe(QStringLiteral("  ") + QString::fromUtf8(b->Aufruf));
     }
 }
 
-} // namespace
+// COMMAND --help: its usage line and what it does, on standard output.
+void BefehlHilfe(const TCliBefehl& b) {
+    Ausgabe(QStringLiteral("usage: orvan-cli [--home DIR] [--port DEVICE] [--yes|--no] ") +
+            QString::fromUtf8(b.Aufruf));
+    if (*b.Beschreibung != 0) {
+        Ausgabe(QString());
+        Ausgabe(QString::fromUtf8(b.Beschreibung));
+    }
+}
 
-int main(int argc, char* argv[]) {
-    QCoreApplication qapp(argc, argv);
-    QStringList argumente = qapp.arguments().mid(1);
+int Lauf(QCoreApplication& qapp, int argc, char* argv[]) {
+    // The arguments as the system gives them: a file name that is not UTF-8 still names its
+    // file.
+    QStringList argumente = Systemname::Argumente(argc, argv);
 
     QString home;
     QString port;
@@ -64,7 +77,7 @@ int main(int argc, char* argv[]) {
             return 0;
         } else if (option == u"--version") {
             std::fputs(VersionsText(QStringLiteral("orvan-cli")).toUtf8().constData(), stdout);
-            return 0;
+            return cliFertig;
         } else if (option == u"--yes" || option == u"--no") {
             ja = option == u"--yes";
         } else {
@@ -96,6 +109,14 @@ int main(int argc, char* argv[]) {
         Aufruf();
         return cliAufruf;
     }
+    // Asked for help, a command only says what it does: before the start-up, so that not even
+    // a configuration file is made, and long before any port is opened. "--help" after "--"
+    // is a name.
+    const qsizetype optionenBis = namenAb < 0 ? argumente.size() : namenAb;
+    if (argumente.mid(0, optionenBis).contains(QStringLiteral("--help"))) {
+        BefehlHilfe(*befehl);
+        return cliFertig;
+    }
 
     TSkriptBenutzer benutzer;
     benutzer.FrageAntwort = ja ? mrYes : mrNo;
@@ -123,4 +144,12 @@ int main(int argc, char* argv[]) {
         Fehlerausgabe(QStringLiteral("error: ") + Arbeitsspeicher::ErschoepftText());
         return cliFehler;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication qapp(argc, argv);
+    // Whatever the command's outcome, output that did not arrive makes the run fail.
+    return Standardausgabe::Abschliessen(Lauf(qapp, argc, argv));
 }

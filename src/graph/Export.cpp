@@ -18,12 +18,26 @@ bool BrauchtAnfuehrung(const QString& feld, QChar trenner) {
     return false;
 }
 
+// A text cell as a spreadsheet reads it: one that starts with a character a spreadsheet
+// takes for the start of a formula ("=", "+", "-", "@", or a tab or carriage return before
+// one) gets a leading apostrophe, so that it is read as text and never run. Numbers are not
+// text cells and stay as they are.
+QString TextZelle(const QString& text) {
+    if (!text.isEmpty()) {
+        const QChar c = text.front();
+        if (c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == QChar(9) || c == QChar(13)) {
+            return u'\'' + text;
+        }
+    }
+    return text;
+}
+
 // Calls `zeile` for every line in order; the lines are made one at a time, so a long
 // export never holds all its text at once.
 template <typename F> void ZeilenErzeugen(const TDiagramm& d, QChar trenner, F&& zeile) {
     QStringList felder;
     for (const TKurve& k : d.Kurven) {
-        felder << k.Name + u'X' << k.Name + u'Y';
+        felder << TextZelle(k.Name + u'X') << TextZelle(k.Name + u'Y');
     }
     zeile(FelderVerbinden(felder, trenner));
     for (qsizetype i = 0;; ++i) {

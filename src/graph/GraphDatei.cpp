@@ -415,7 +415,9 @@ TGraphLeseErgebnis GraphDatenLesen(QIODevice& quelle, qint64 laenge, TDiagramm& 
 }
 
 TGraphLeseErgebnis GraphDateiLesen(const QString& datei, TDiagramm& d) {
-    if (!QFileInfo::exists(datei)) {
+    // A symbolic link that leads nowhere (or round in a loop) is there: the check below says
+    // what is wrong with it.
+    if (!QFileInfo::exists(datei) && !QFileInfo(datei).isSymLink()) {
         return TGraphLeseErgebnis::Fehlend();
     }
     // A FIFO or a device is refused before it is opened: reading it could block for ever.

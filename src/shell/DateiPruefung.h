@@ -9,8 +9,13 @@
 // an empty text when the path may be used.
 namespace DateiPruefung {
 
-// For reading: the file must exist and be a regular file (a symbolic link to one is fine).
+// For reading: the file must exist, be a regular file (a symbolic link to one is fine) and
+// open for reading; otherwise the reason, the system's own where it gave one ("Permission
+// denied", "Too many levels of symbolic links").
 QString Lesbar(const QString& pfad);
+
+// True when `pfad` is a regular file (or a symbolic link to one), readable or not.
+bool Gewoehnlich(const QString& pfad);
 
 // For writing: the target must not exist, or be a regular file.
 QString Beschreibbar(const QString& pfad);

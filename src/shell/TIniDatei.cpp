@@ -31,7 +31,7 @@ QString WertAufbereiten(const QString& roh) {
 TIniDatei::TIniDatei(const QString& pfad) : FPfad(pfad) {
     // Only a regular file counts: a directory, FIFO or device of that name reads as empty
     // (and is not written over either).
-    if (!DateiPruefung::Lesbar(pfad).isEmpty()) {
+    if (!DateiPruefung::Gewoehnlich(pfad)) {
         return;
     }
     const QFileInfo info(pfad);

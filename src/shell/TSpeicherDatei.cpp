@@ -1,6 +1,7 @@
 #include "shell/TSpeicherDatei.h"
 
 #include "shell/DateiPruefung.h"
+#include "shell/Systemname.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -29,6 +30,14 @@ bool TSpeicherDatei::Oeffnen() {
         FehlerSetzen(art);
         return false;
     }
+    // A name that is not UTF-8 is opened through a stand-in; saving would replace the
+    // stand-in, not the file it stands for.
+    if (Systemname::IstErsatz(FPfad)) {
+        FehlerSetzen(QStringLiteral("Der Name von \"%1\" ist kein UTF-8; die Datei wird nur "
+                                    "gelesen, nicht überschrieben.")
+                         .arg(FPfad));
+        return false;
+    }
     if (!FDatei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         FehlerSetzen(FDatei.errorString());
         return false;
@@ -45,13 +54,23 @@ bool TSpeicherDatei::Schreiben(const char* daten, qsizetype anzahl) {
     if (anzahl <= 0) {
         return true;
     }
-    const qint64 geschrieben = FDatei.write(daten, anzahl);
-    if (geschrieben != anzahl) {
-        FehlerSetzen(FDatei.errorString());
-        FDatei.cancelWriting();
-        return false;
+    // A disk that runs full takes part of a block and reports nothing for it: Qt hands on the
+    // short count without an error ("Unknown error"). Only the next write of the rest brings
+    // the system's reason ("No space left on device"), so the rest is written until it is
+    // all there or the system refuses.
+    while (anzahl > 0) {
+        const qint64 geschrieben = FDatei.write(daten, anzahl);
+        if (geschrieben <= 0) {
+            FehlerSetzen(FDatei.error() != QFileDevice::NoError
+                             ? FDatei.errorString()
+                             : QStringLiteral("Die Daten ließen sich nicht schreiben."));
+            FDatei.cancelWriting();
+            return false;
+        }
+        FGeschrieben += geschrieben;
+        daten += geschrieben;
+        anzahl -= geschrieben;
     }
-    FGeschrieben += geschrieben;
     return true;
 }
 

@@ -139,7 +139,8 @@ TEST_P(Schreibfehler, IsReportedAndKeepsWhatWasThere) {
     case TArt::Empfang:
         verzeichnis = Heim.Pfad(Arg("Daten"));
         ziel = verzeichnis + Arg("/R.ome");
-        befehl = {Arg("read"), Arg("R.ome")};
+        // The old file is there: --yes lets the read-out replace it, so that the write fails.
+        befehl = {Arg("--yes"), Arg("read"), Arg("R.ome")};
         break;
     case TArt::Protokoll:
         verzeichnis = Heim.Pfad(Arg("Config"));

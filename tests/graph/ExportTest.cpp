@@ -72,6 +72,46 @@ TEST(Export, QuotingOfFields) {
     }
 }
 
+// A curve name that a spreadsheet would run as a formula goes out as text (a leading
+// apostrophe), in the CSV and in the text export; the numbers, negative ones too, stay.
+TEST(Export, NamesASpreadsheetWouldRunAreWrittenAsText) {
+    struct TFall {
+        const char* Name;
+        const char* Csv; // the header line of the CSV export
+        const char* Text; // and of the text export
+    };
+    const TFall faelle[] = {
+        {"=HYPERLINK(1)", "'=HYPERLINK(1)X,'=HYPERLINK(1)Y", "'=HYPERLINK(1)X\t'=HYPERLINK(1)Y"},
+        {"+1", "'+1X,'+1Y", "'+1X\t'+1Y"},
+        {"-2+3", "'-2+3X,'-2+3Y", "'-2+3X\t'-2+3Y"},
+        {"@SUM(A1)", "'@SUM(A1)X,'@SUM(A1)Y", "'@SUM(A1)X\t'@SUM(A1)Y"},
+        {"\t=1", "\"'\t=1X\",\"'\t=1Y\"", "\"'\t=1X\"\t\"'\t=1Y\""},
+        {"\r=1", "\"'\r=1X\",\"'\r=1Y\"", "\"'\r=1X\"\t\"'\r=1Y\""},
+        // Harmless: a formula character later in the name, or none at all.
+        {"a=b", "a=bX,a=bY", "a=bX\ta=bY"},
+        {"Temp", "TempX,TempY", "TempX\tTempY"},
+        {"'zitiert", "'zitiertX,'zitiertY", "'zitiertX\t'zitiertY"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TDiagramm d;
+        d.Kurven = {Kurve(QString::fromUtf8(f.Name), {-1, 2}, {-3.5, 0.25})};
+        const QStringList csv = Export::ExportZeilen(d, u',');
+        EXPECT_EQ(csv.value(0), QString::fromUtf8(f.Csv));
+        EXPECT_EQ(csv.mid(1), (QStringList{"-1,-3.5", "2,0.25", ","}));
+        const QStringList text = Export::ExportZeilen(d, QChar(9));
+        EXPECT_EQ(text.value(0), QString::fromUtf8(f.Text));
+        EXPECT_EQ(text.value(1), QStringLiteral("-1\t-3.5"));
+    }
+    // And so in the file, byte for byte.
+    QTemporaryDir dir;
+    TDiagramm d;
+    d.Kurven = {Kurve(QStringLiteral("=1+1"), {1}, {-2})};
+    const QString csv = dir.filePath(QStringLiteral("f.csv"));
+    ASSERT_TRUE(Export::Exportieren(csv, d));
+    EXPECT_EQ(DateiInhalt(csv), QByteArray("'=1+1X,'=1+1Y\r\n1,-2\r\n,\r\n"));
+}
+
 TEST(Export, WithoutCurvesAnEmptyHeaderAndOneEmptyDataLine) {
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("leer.csv"));

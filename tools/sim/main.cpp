@@ -4,6 +4,7 @@
 #include "TSimPty.h"
 #include "catalogue/GeraeteKatalog.h"
 #include "shell/DatumZeit.h"
+#include "shell/Standardausgabe.h"
 #include "shell/TShellKontext.h"
 #include "shell/TSkriptBenutzer.h"
 #include "shell/Uhr.h"
@@ -34,10 +35,7 @@ int Aufruf(const char* grund) {
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication qapp(argc, argv);
+int Lauf(QCoreApplication& qapp) {
     QStringList argumente = qapp.arguments().mid(1);
     QString home, geraet, link, daten, uhr;
     TSimOptionen opt;
@@ -145,9 +143,21 @@ int main(int argc, char* argv[]) {
     }
     std::printf("orvan-sim: %s -> %s, device %s\n", link.toLocal8Bit().constData(),
                 pty.SlaveName().toLocal8Bit().constData(), geraet.toLocal8Bit().constData());
-    std::fflush(stdout);
+    // The line tells the caller that the link is there; when it cannot be written, nobody
+    // learns of the instrument.
+    if (!Standardausgabe::AusgabeOk()) {
+        pty.Schliessen();
+        return Standardausgabe::kSchreibfehler;
+    }
     TSimGeraet sim(pty, opt);
     const int ergebnis = sim.Laufen(gEnde);
     pty.Schliessen();
     return ergebnis;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication qapp(argc, argv);
+    return Standardausgabe::Abschliessen(Lauf(qapp));
 }

@@ -15,6 +15,8 @@
 #include "graph/GraphDatei.h"
 #include "graph/ui/GraphBildSchreiben.h"
 #include "shell/Nachrichtenzeile.h"
+#include "shell/Standardausgabe.h"
+#include "shell/Systemname.h"
 #include "shell/TSkriptBenutzer.h"
 #include "shell/Verzeichnis.h"
 
@@ -35,19 +37,14 @@ void Fehler(const QString& text) {
     std::fputs((text + u'\n').toUtf8().constData(), stderr);
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int Lauf(int argc, char* argv[]) {
     // Always headless: the picture is the same with or without a display.
     QElapsedTimer uhr;
     uhr.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The arguments as given: Qt takes those that look like its own options (a file named
     // "-reverse" would be lost) out of argv.
-    QStringList argumente;
-    for (int i = 1; i < argc; ++i) {
-        argumente << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList argumente = Systemname::Argumente(argc, argv);
     QApplication qapp(argc, argv);
     // ORVAN_RENDER_ZEITEN=1: the time of each step on standard error (for the benchmark).
     const bool zeiten = qEnvironmentVariableIsSet("ORVAN_RENDER_ZEITEN");
@@ -93,4 +90,11 @@ int main(int argc, char* argv[]) {
     }
     schritt("drawn");
     return kFertig;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The drawing's messages go to standard error: lost ones make the run fail.
+    return Standardausgabe::Abschliessen(Lauf(argc, argv));
 }

@@ -1,0 +1,80 @@
+#include "shell/Standardausgabe.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace Standardausgabe {
+
+namespace {
+
+bool gAbgeschlossen = false;
+// The reason of the first failure on standard output, when it was seen as it happened.
+QString gGrund;
+
+// Empties the stream's buffer and, with `schliessen`, closes it. Returns false when any
+// write to it failed, now or before; `grund` then holds the system's reason when it is known.
+bool Leeren(std::FILE* strom, bool schliessen, QString& grund) {
+    bool ok = std::ferror(strom) == 0;
+    errno = 0;
+    if (std::fflush(strom) != 0) {
+        ok = false;
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (schliessen) {
+        errno = 0;
+        // A stream whose descriptor was closed before the program began ("1>&-") and that was
+        // never written to has nothing to lose: its EBADF is no failure.
+        if (std::fclose(strom) != 0 && errno != EBADF) {
+            ok = false;
+            if (grund.isEmpty()) {
+                grund = QString::fromLocal8Bit(std::strerror(errno));
+            }
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+void FehlerMerken(int fehlernummer) {
+    if (gGrund.isEmpty() && fehlernummer != 0) {
+        gGrund = QString::fromLocal8Bit(std::strerror(fehlernummer));
+    }
+}
+
+void Leeren() {
+    errno = 0;
+    if (std::fflush(stdout) != 0) {
+        FehlerMerken(errno);
+    }
+}
+
+bool AusgabeOk() {
+    return std::ferror(stdout) == 0 && std::fflush(stdout) == 0;
+}
+
+int Abschliessen(int ergebnis) {
+    if (gAbgeschlossen) {
+        return ergebnis;
+    }
+    gAbgeschlossen = true;
+    const int fehler = ergebnis != 0 ? ergebnis : kSchreibfehler;
+    QString grund;
+    const bool ausgabe = Leeren(stdout, true, grund);
+    if (grund.isEmpty()) {
+        grund = gGrund;
+    }
+    if (!ausgabe) {
+        const QByteArray zeile =
+            (QStringLiteral("error: writing to standard output failed") +
+             (grund.isEmpty() ? QString() : QStringLiteral(": ") + grund) + u'\n')
+                .toUtf8();
+        std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stderr);
+    }
+    QString egal;
+    const bool fehlerausgabe = Leeren(stderr, false, egal);
+    return ausgabe && fehlerausgabe ? ergebnis : fehler;
+}
+
+} // namespace Standardausgabe
