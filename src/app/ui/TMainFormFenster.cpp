@@ -20,6 +20,7 @@
 #include "shell/ui/TQtBenutzer.h"
 #include "shell/ui/TSymbole.h"
 
+#include <QUndoStack>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -53,6 +54,7 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
         EinheitenBearbeiten(fragend != nullptr ? fragend : fenster);
     });
     connect(fenster, &TMDIGraphWin::AnsichtGeaendert, this, [this] { NavigationAktualisieren(); });
+    connect(fenster->Schritte(), &QUndoStack::indexChanged, this, [this] { SchritteAktualisieren(); });
     connect(fenster, &TMDIGraphWin::DateiGespeichert, this,
             [this](const QString& datei) { ZuletztEintragen(datei); });
     QMdiSubWindow* rahmen = FMdiArea->addSubWindow(fenster);
