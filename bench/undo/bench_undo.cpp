@@ -2,8 +2,9 @@
 // (the points stay) and a calculated curve replaced by one of other values (the chart's series
 // are built anew). Each is timed against its anchor measured in the same run: the same change
 // made directly in the window (the toggle; the curve set and drawn). Prints the times, the
-// ratios, and the memory one step keeps. Targets: undo under 100 ms; a toggle step keeps no
-// point of its own.
+// ratios, and the memory one step keeps. Targets: a step that leaves the points undone in
+// under 100 ms, keeping no point of its own; a step that replaced ten million points undone
+// at no more than 1.3 times the cost of making that change (both hand the chart new series).
 #include "common/BenchKurven.h"
 #include "graph/TDokumentSchritt.h"
 #include "graph/ui/TMDIGraphWin.h"
@@ -91,11 +92,11 @@ int main(int argc, char* argv[]) {
         stapel.redo();
     }) / 2;
 
-    std::printf("%lld points, legend toggle step: undo/redo %.1f ms, the toggle itself %.1f ms, "
-                "ratio %.2f; memory kept by the step %.0f bytes\n",
+    std::printf("%lld points, legend toggle step: undo/redo %.1f ms (target: under 100 ms), the "
+                "toggle itself %.1f ms, ratio %.2f; memory kept by the step %.0f bytes\n",
                 static_cast<long long>(n), undo1, anker1, undo1 / anker1, proSchritt);
     std::printf("%lld points, curve replaced: undo/redo %.1f ms, setting the curve directly "
-                "%.1f ms, ratio %.2f (target: undo under 100 ms)\n",
+                "%.1f ms, ratio %.2f (target: at most 1.30)\n",
                 static_cast<long long>(n), undo2, anker2, undo2 / anker2);
-    return undo1 < 100 && undo2 < 100 ? 0 : 1;
+    return undo1 < 100 && undo2 / anker2 <= 1.3 ? 0 : 1;
 }

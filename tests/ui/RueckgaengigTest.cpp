@@ -2,6 +2,7 @@
 // that follows the undo stack, and the platform's standard keys.
 #include "UiTestHilfen.h"
 #include "graph/ui/TGraphWinCfgForm.h"
+#include "graph/ui/TZahlenFeld.h"
 #include "measurement/MessTestHilfen.h"
 
 #include <qcustomplot.h>

@@ -20,7 +20,6 @@
 #include "shell/ui/TQtBenutzer.h"
 #include "shell/ui/TSymbole.h"
 
-#include <QUndoStack>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -37,6 +36,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUndoStack>
 #include <algorithm>
 
 QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
@@ -58,6 +58,11 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
     connect(fenster, &TMDIGraphWin::DateiGespeichert, this,
             [this](const QString& datei) { ZuletztEintragen(datei); });
     QMdiSubWindow* rahmen = FMdiArea->addSubWindow(fenster);
+    // The frame's own menu closes on the platform's close keys too; two owners of one key
+    // would make Qt ignore it, so "Datei › Schließen" alone keeps them.
+    for (QAction* aktion : rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
+        aktion->setShortcuts({});
+    }
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setWindowIcon(TSymbole::Symbol(QStringLiteral("InGraphLaden")));
     rahmen->setGeometry(NeueFensterLage(rahmen));

@@ -3,6 +3,7 @@
 #include "graph/ui/TMDIGraphWin.h"
 
 #include "graph/DatumZeitSchalter.h"
+#include "shell/TShellKontext.h"
 
 void TMDIGraphWin::Zoomen(double prozent) {
     AnsichtMerken();
