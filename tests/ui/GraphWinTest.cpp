@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +243,12 @@ TEST(GraphWin, MarkersAreArmedSetByALeftClickAndShowTheirDifferences) {
     EXPECT_FALSE(d.Marker1Sichtbar);
     EXPECT_EQ(d.Marker1X, 0);
     EXPECT_FALSE(h.ActMarker1->isChecked());
+    // Markers are kept in the graph file: setting and clearing them are changes that can be
+    // taken back, and taking them all back leaves the graph as it was saved.
+    EXPECT_FALSE(g->Gespeichert);
+    while (g->Schritte()->canUndo()) {
+        g->Schritte()->undo();
+    }
     EXPECT_TRUE(g->Gespeichert);
 }
 

@@ -110,14 +110,14 @@ TEST(MainForm, NewGraphsAreNumberedAndTheCounterNeverGoesBack) {
     EXPECT_EQ(h.AktivesGraphFenster()->windowTitle(), QStringLiteral("Graph4"));
 }
 
-TEST(MainForm, CtrlZClosesTheActiveGraphWindow) {
+TEST(MainForm, CtrlWClosesTheActiveGraphWindow) {
     TUiProgramm p;
     TMainForm& h = p.Starten();
     h.DateiNeuClick();
     h.DateiNeuClick();
     h.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
-    QTest::keyClick(&h, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&h, Qt::Key_W, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Titel(h), QStringList{"Graph1"});
 }
@@ -164,7 +164,7 @@ TEST(MainForm, HintsSplitIntoToolTipAndStatusText) {
     QCoreApplication::sendEvent(&h, &tipp);
     EXPECT_EQ(h.StatusText(0), QStringLiteral("Neuen Graph erzeugen"));
     EXPECT_EQ(h.ActZoomGross->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
-    EXPECT_EQ(h.ActDateiSchliessen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(h.ActDateiSchliessen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
 TEST(MainForm, LanguageTickFollowsTheClickAndSurvivesARestart) {

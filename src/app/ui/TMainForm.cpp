@@ -93,6 +93,7 @@ TMainForm::TMainForm(TAnwendung& app, QWidget* eltern)
     MenuesAnlegen();
     ToolBarAnlegen();
     NavigationAnlegen();
+    SchritteAnlegen();
 
     const int breiten[3] = {450, 150, 100};
     for (int i = 0; i < 3; ++i) {
@@ -189,6 +190,7 @@ void TMainForm::Aktualisieren() {
         ActMarker2->setChecked(false);
     }
     NavigationAktualisieren();
+    SchritteAktualisieren();
 }
 
 void TMainForm::StatusBarSetzen() {

@@ -93,6 +93,8 @@ public:
         *ActScrollRechts, *ActScrollOben, *ActScrollUnten, *ActMarker1, *ActMarker2, *ActDatumZeit,
         *ActGraphRefresh, *ActEinstellungen, *ActMessAuftrag, *ActCascade, *ActHorizontal,
         *ActVertical, *ActArrange, *ActMinimize, *ActHilfe, *ActInfo;
+    // Undo and redo of the active graph's changes, with the step's name in their text.
+    QAction *ActRueckgaengig = nullptr, *ActWiederholen = nullptr;
     // Moving about in the active graph: back and forward through its views, go to a time.
     QAction *ActZoomZurueck = nullptr, *ActZoomVor = nullptr, *ActGeheZu = nullptr;
     QMenu* MenSprache = nullptr;
@@ -122,6 +124,8 @@ private:
     void ToolBarAnlegen();
     void NavigationAnlegen();
     void NavigationAktualisieren();
+    void SchritteAnlegen();
+    void SchritteAktualisieren();
     void ZuletztMenueZeigen();
     void SpracheMenueAnlegen();
     void FensterMenueZeigen();

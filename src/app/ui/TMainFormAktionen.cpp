@@ -64,16 +64,16 @@ void TMainForm::AktionenAnlegen() {
     // clang-format off
     ActDateiNeu = AktionAnlegen("DateiNeu", &T::DateiNeuCaption, &T::DateiNeuHint, strg(Qt::Key_N), Immer, HilfeKontext::DateiNeu);
     ActDateiOeffnen = AktionAnlegen("DateiOeffnen", &T::DateiOeffnenCaption, &T::DateiOeffnenHint, strg(Qt::Key_O), Immer, HilfeKontext::DateiOeffnen);
-    ActDateiSchliessen = AktionAnlegen("DateiSchliessen", &T::DateiSchliessenCaption, &T::DateiSchliessenHint, strg(Qt::Key_Z), GraphOffen, HilfeKontext::DateiSchliessen);
+    ActDateiSchliessen = AktionAnlegen("DateiSchliessen", &T::DateiSchliessenCaption, &T::DateiSchliessenHint, K(K::Close), GraphOffen, HilfeKontext::DateiSchliessen);
     ActDateiSpeichern = AktionAnlegen("DateiSpeichern", &T::DateiSpeichernCaption, &T::DateiSpeichernHint, strg(Qt::Key_S), GraphOffen, HilfeKontext::DateiSpeichern);
-    ActDateiSpeichernUnter = AktionAnlegen("DateiSpeichernUnter", &T::DateiSpeichernUnterCaption, &T::DateiSpeichernUnterHint, strg(Qt::Key_U), GraphOffen, HilfeKontext::DateiSpeichernUnter);
+    ActDateiSpeichernUnter = AktionAnlegen("DateiSpeichernUnter", &T::DateiSpeichernUnterCaption, &T::DateiSpeichernUnterHint, K(K::SaveAs), GraphOffen, HilfeKontext::DateiSpeichernUnter);
     ActDateiExport = AktionAnlegen("DateiExportieren", &T::DateiExportierenCaption, &T::DateiExportierenHint, K(), GraphOffen, HilfeKontext::DateiExportieren);
     ActInDateiLaden = AktionAnlegen("InDateiLaden", &T::InDateiLadenCaption, &T::InDateiLadenHint, strg(Qt::Key_L), Immer, HilfeKontext::MesswerteLaden);
     ActInGraphLaden = AktionAnlegen("InGraphLaden", &T::InGraphLadenCaption, &T::InGraphLadenHint, strg(Qt::Key_D), GraphOffen, HilfeKontext::MesswerteAusDatei);
     ActNeuLaden = AktionAnlegen("NeuLaden", &T::NeuLadenCaption, &T::NeuLadenHint, strg(Qt::Key_M), Immer, HilfeKontext::MesswerteNeuLaden);
     ActDruckereinstellungen = AktionAnlegen("Druckereinstellungen", &T::DruckereinstellungenCaption, &T::DruckereinstellungenHint, K(), Immer, 0);
     ActDrucken = AktionAnlegen("Drucken", &T::DruckenCaption, &T::DruckenHint, strg(Qt::Key_P), GraphOffen, 0);
-    ActBeenden = AktionAnlegen("Beenden", &T::BeendenCaption, &T::BeendenHint, strg(Qt::Key_B), Immer, HilfeKontext::Beenden);
+    ActBeenden = AktionAnlegen("Beenden", &T::BeendenCaption, &T::BeendenHint, K(K::Quit), Immer, HilfeKontext::Beenden);
     ActAusschneiden = AktionAnlegen("Ausschneiden", &T::AusschneidenCaption, &T::AusschneidenHint, strg(Qt::Key_X), Nie, HilfeKontext::Ausschneiden);
     ActKopieren = AktionAnlegen("Kopieren", &T::KopierenCaption, &T::KopierenHint, strg(Qt::Key_C), GraphOffen, HilfeKontext::Kopieren);
     ActEinfuegen = AktionAnlegen("Einfuegen", &T::EinfuegenCaption, &T::EinfuegenHint, strg(Qt::Key_V), Nie, HilfeKontext::Einfuegen);
@@ -98,6 +98,14 @@ void TMainForm::AktionenAnlegen() {
     ActHilfe = AktionAnlegen("Hilfe", &T::HilfeCaption, &T::HilfeHint, K(Qt::Key_F1), Immer, HilfeKontext::Haupt);
     ActInfo = AktionAnlegen("Info", &T::InfoCaption, &T::InfoHint, strg(Qt::Key_J), Immer, HilfeKontext::Haupt);
     // clang-format on
+
+    // Where a key of the program met one the platform reserves for another meaning, the
+    // platform's meaning won: Ctrl+Z is undo now (it closed the window), Ctrl+B and Ctrl+U (bold,
+    // underline) no longer end the program or save under another name. Close, save as and quit
+    // take the platform's keys, both usual ones where there are two.
+    ActDateiSchliessen->setShortcuts({K(Qt::CTRL | Qt::Key_W), K(Qt::CTRL | Qt::Key_F4)});
+    ActDateiSpeichernUnter->setShortcut(K(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ActBeenden->setShortcut(K(Qt::CTRL | Qt::Key_Q));
 
     // The markers show their armed state as a pressed tool button.
     ActMarker1->setCheckable(true);

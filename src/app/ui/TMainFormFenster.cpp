@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUndoStack>
 #include <algorithm>
 
 QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
@@ -53,9 +54,15 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
         EinheitenBearbeiten(fragend != nullptr ? fragend : fenster);
     });
     connect(fenster, &TMDIGraphWin::AnsichtGeaendert, this, [this] { NavigationAktualisieren(); });
+    connect(fenster->Schritte(), &QUndoStack::indexChanged, this, [this] { SchritteAktualisieren(); });
     connect(fenster, &TMDIGraphWin::DateiGespeichert, this,
             [this](const QString& datei) { ZuletztEintragen(datei); });
     QMdiSubWindow* rahmen = FMdiArea->addSubWindow(fenster);
+    // The frame's own menu closes on the platform's close keys too; two owners of one key
+    // would make Qt ignore it, so "Datei › Schließen" alone keeps them.
+    for (QAction* aktion : rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
+        aktion->setShortcuts({});
+    }
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setWindowIcon(TSymbole::Symbol(QStringLiteral("InGraphLaden")));
     rahmen->setGeometry(NeueFensterLage(rahmen));

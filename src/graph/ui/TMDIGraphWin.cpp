@@ -26,6 +26,7 @@ TMDIGraphWin::TMDIGraphWin(TShellKontext& app, const TDiagramm& vorlage,
       FParser(std::make_unique<TParser>()) {
     ChartAnlegen();
     NavigationEinrichten();
+    SchritteAnlegen();
     setWindowTitle(name);
     Gespeichert = true;
     if (oeffnen) {
@@ -219,6 +220,8 @@ void TMDIGraphWin::GraphEigenschaftenBearbeiten() {
                             FVorgaben.DefaultDiagramm ? *FVorgaben.DefaultDiagramm
                                                       : eigenesDiagramm,
                             FVorgaben.Schreiben, this);
+    // Whatever the dialog hands back while it is open is one step.
+    const TDiagramm vorher = Diagramm;
     connect(&dialog, &TGraphWinCfgForm::Speichern, this, [this](const TDiagramm& kopie) {
         Gespeichert = false;
         DiagrammKopieren(kopie, Diagramm);
@@ -227,6 +230,7 @@ void TMDIGraphWin::GraphEigenschaftenBearbeiten() {
     connect(&dialog, &TGraphWinCfgForm::EinheitenBearbeitenGewuenscht, this,
             &TMDIGraphWin::EinheitenBearbeitenGewuenscht);
     dialog.exec();
+    SchrittMerken(FApp.Texte.SchrittEigenschaftenText, vorher);
 }
 
 void TMDIGraphWin::closeEvent(QCloseEvent* ereignis) {

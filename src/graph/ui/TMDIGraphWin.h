@@ -32,6 +32,8 @@ class TShellKontext;
 class TParser;
 class TStatistikTafel;
 class QToolButton;
+class QUndoStack;
+class TDokumentSchritt;
 struct TMessDatei;
 
 // A graph window: one graph document shown in a chart, with zoom, scroll, the date/time
@@ -51,6 +53,8 @@ public:
     ~TMDIGraphWin() override;
 
     TDiagramm Diagramm;
+    // Whether the document is as last saved (or opened); it follows the undo stack, so that
+    // taking every change back to the saved state makes the window unchanged again.
     bool Gespeichert = true;
     double DatumZeitIntervall = 1.0;
 
@@ -68,6 +72,15 @@ public:
         std::function<bool()> Schreiben;
     };
     void VorgabenSetzen(TVorgaben vorgaben);
+
+    // Undo and redo (TMDIGraphWinSchritte.cpp): every change of the document is one step with
+    // a name, kept in the window's undo stack; the view (zoom, scroll) has its own history.
+    QUndoStack* Schritte() const { return FSchritte; }
+    // After a change: records it as the step `name` from the document `vorher` to the
+    // document now (nothing when the document did not change).
+    void SchrittMerken(const QString& name, const TDiagramm& vorher);
+    // Shows the document a step leaves (`vor`) or the one it started from.
+    void SchrittZeigen(const TDokumentSchritt& schritt, bool vor);
 
     // Commands of the main window.
     void DateiSpeichern();
@@ -181,6 +194,8 @@ protected:
 
 private:
     void ChartAnlegen();
+    void SchritteAnlegen();
+    void AlsGespeichertMerken();
     void NavigationEinrichten();
     bool NavigationEreignis(QObject* objekt, QEvent* ereignis);
     // Before a change of the view: remembers the view it leaves.
@@ -203,6 +218,7 @@ private:
     void MarkerFangen(int nummer);
 
     TShellKontext& FApp;
+    QUndoStack* FSchritte = nullptr;
     const TKurve& FKurvenVorlage;
     TVorgaben FVorgaben;
     std::unique_ptr<TParser> FParser;

@@ -36,7 +36,7 @@ void TMDIGraphWin::GraphDateiSpeichern(const QString& vorschlag) {
         return bool(GraphDatei::GraphDateiSchreiben(name, Diagramm));
     };
     if (const auto gespeichert = SpeicherAblauf::Ausfuehren(FApp, dialog, schritte)) {
-        Gespeichert = true;
+        AlsGespeichertMerken();
         setWindowTitle(*gespeichert);
         emit DateiGespeichert(*gespeichert);
     }
@@ -61,7 +61,7 @@ void TMDIGraphWin::DateiSpeichern() {
         return bool(GraphDatei::GraphDateiSchreiben(datei, Diagramm));
     };
     if (SpeicherAblauf::Schreiben(FApp, name, schritte)) {
-        Gespeichert = true;
+        AlsGespeichertMerken();
         emit DateiGespeichert(name);
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/TShellKontext.h"
 
 void TMDIGraphWin::DateiInDiagramm(TMessDatei& messung, const TImportQuelle& quelle) {
+    const TDiagramm vorher = Diagramm;
     const TErgebnis ergebnis =
         ::DateiInDiagramm(FApp, FKurvenVorlage, Parser(), messung, Diagramm, quelle);
     // New curves are work the user would lose on closing.
@@ -17,6 +18,7 @@ void TMDIGraphWin::DateiInDiagramm(TMessDatei& messung, const TImportQuelle& que
     }
     GraphEigenschaftenSetzen();
     Aktualisieren();
+    SchrittMerken(FApp.Texte.SchrittKurvenText, vorher);
     if (!ergebnis) {
         // An error while computing a calculated series ends the import; the general error
         // display tells the user, the document is as it was.

@@ -28,9 +28,11 @@ void TMDIGraphWin::MarkerKnopf(int nummer, bool gedrueckt) {
 void TMDIGraphWin::MarkerSchalten(int nummer) {
     bool& sichtbar = nummer == 0 ? Diagramm.Marker1Sichtbar : Diagramm.Marker2Sichtbar;
     if (sichtbar) {
+        const TDiagramm vorher = Diagramm;
         sichtbar = false;
         MarkerKnopf(nummer, false);
         MarkerSetzen();
+        SchrittMerken(FApp.Texte.SchrittMarkerText, vorher);
     } else {
         MarkerKnopf(nummer, true);
     }
@@ -85,6 +87,7 @@ void TMDIGraphWin::ChartMouseDown(QMouseEvent* ereignis) {
         return;
     }
     bool gesetzt = false;
+    const TDiagramm vorher = Diagramm;
     TDiagramm& d = Diagramm;
     for (int nummer = 0; nummer < 2; ++nummer) {
         bool& sichtbar = nummer == 0 ? d.Marker1Sichtbar : d.Marker2Sichtbar;
@@ -100,7 +103,9 @@ void TMDIGraphWin::ChartMouseDown(QMouseEvent* ereignis) {
             gesetzt = true;
         }
     }
-    if (!gesetzt) {
+    if (gesetzt) {
+        SchrittMerken(FApp.Texte.SchrittMarkerText, vorher);
+    } else {
         FZiehStart = p;
         FZoomZiehen = true;
     }

@@ -176,6 +176,7 @@ void TMDIGraphWin::KurveUmschalten(qsizetype index) {
     if (index < 0 || index >= Diagramm.Kurven.size()) {
         return;
     }
+    const TDiagramm vorher = Diagramm;
     TKurve& k = Diagramm.Kurven[index];
     k.Sichtbar = !k.Sichtbar;
     // Shown or hidden is part of the graph: the file keeps it.
@@ -183,6 +184,7 @@ void TMDIGraphWin::KurveUmschalten(qsizetype index) {
     ++FStatistikStand;
     Neuzeichnen();
     MarkerSetzen();
+    SchrittMerken(FApp.Texte.SchrittKurveZeigenText, vorher);
 }
 
 bool TMDIGraphWin::NavigationEreignis(QObject* objekt, QEvent* ereignis) {

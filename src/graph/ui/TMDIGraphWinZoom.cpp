@@ -3,6 +3,7 @@
 #include "graph/ui/TMDIGraphWin.h"
 
 #include "graph/DatumZeitSchalter.h"
+#include "shell/TShellKontext.h"
 
 void TMDIGraphWin::Zoomen(double prozent) {
     AnsichtMerken();
@@ -53,18 +54,25 @@ void TMDIGraphWin::ScrollUnten() {
     MarkerSetzen();
 }
 
+// The step starts from the document with the limits shown now, so that taking it back
+// returns to this view rather than to limits the document held from an earlier point.
 void TMDIGraphWin::GraphRefresh() {
+    GraphEigenschaftenAchsenLesen();
+    const TDiagramm vorher = Diagramm;
     AnsichtMerken();
     FZustand.Einpassen_Alle(Diagramm);
     Neuzeichnen();
     MarkerSetzen();
     GraphEigenschaftenAchsenLesen();
+    SchrittMerken(FApp.Texte.SchrittRefreshText, vorher);
 }
 
 void TMDIGraphWin::DatumZeit() {
     GraphEigenschaftenAchsenLesen();
+    const TDiagramm vorher = Diagramm;
     DatumZeitSchalter::Umschalten(Diagramm, DatumZeitIntervall);
     GraphEigenschaftenAchsenSetzen();
     GraphEigenschaftenKurvenSetzen();
     MarkerSetzen();
+    SchrittMerken(FApp.Texte.SchrittDatumZeitText, vorher);
 }
