@@ -84,10 +84,14 @@ int main(int argc, char* argv[]) {
         const QString bild = dir.filePath(QStringLiteral("bild.png"));
         return BenchKurven::Bestzeit(runden, [&] {
             QFile::remove(bild);
-            const int rc = QProcess::execute(bin + QStringLiteral("/orvan-cli"),
-                                             {QStringLiteral("--home"), dir.path(),
-                                              QStringLiteral("render"), graph, bild});
-            if (rc != 0 || QFileInfo(bild).size() == 0) {
+            // The programs' messages (an empty program directory has no configuration) are
+            // not the figures.
+            QProcess cli;
+            cli.setStandardOutputFile(QProcess::nullDevice());
+            cli.setStandardErrorFile(QProcess::nullDevice());
+            cli.start(bin + QStringLiteral("/orvan-cli"),
+                      {QStringLiteral("--home"), dir.path(), QStringLiteral("render"), graph, bild});
+            if (!cli.waitForFinished(-1) || cli.exitCode() != 0 || QFileInfo(bild).size() == 0) {
                 std::fprintf(stderr, "bench_render_hostile: render of %s failed\n",
                              qPrintable(graph));
                 std::exit(1);
@@ -102,6 +106,7 @@ int main(int argc, char* argv[]) {
             umgebung.insert(QStringLiteral("ORVAN_STARTPROBE"), QStringLiteral("1"));
             umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             orvan.setProcessEnvironment(umgebung);
+            orvan.setStandardErrorFile(QProcess::nullDevice());
             orvan.start(bin + QStringLiteral("/orvan"), {graph});
             if (!orvan.waitForFinished(-1) || orvan.exitCode() != 0 ||
                 !orvan.readAllStandardOutput().startsWith("window\t")) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qint64 kErsterBlock = 1 << 16;
 constexpr qint64 kRohBlock = 1 << 20;
-constexpr qint64 kRohBytesJeByte = 25; // see RohLesen
+constexpr qint64 kRohBytesJeByte = 24; // see RohLesen
 // The longest header part the check reads: position 19, two texts, 13 bytes.
 constexpr qint64 kPruefLaenge = 19 + 2 + 65535 + 2 + 65535 + 13;
 
@@ -158,9 +158,9 @@ TLeseErgebnis RohLesen(TShellKontext& app, const QString& datei, TMessDatei& zie
     }
     // Raw bytes are read to be shown as a graph, and the budget is what that takes at its
     // peak: two doubles per byte here (time and value), and the byte index the graph shows
-    // them over (DateiInDiagramm), a third. Measured for `orvan-cli graph`: the address
-    // space grows by 24.0 bytes per input byte; the bytes themselves are read a block at a
-    // time.
+    // them over (DateiInDiagramm), a third, each allocated at its exact size. Measured for
+    // `orvan-cli graph` with 10, 20 and 40 MB: the peak address space grows by 24.0 bytes
+    // per input byte. The bytes themselves are read a block at a time.
     const QString zuViel =
         Arbeitsspeicher::Pruefen(kRohBytesJeByte * groesse + kRohBlock,
                                  QStringLiteral("Der Import von %1 Bytes").arg(groesse));
