@@ -72,7 +72,15 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
         Fehlerausgabe(QStringLiteral("graph: cannot write %1: %2").arg(out, e.Meldung));
         return cliFehler;
     }
-    return cliFertig;
+    for (const QString& reihe : std::as_const(ausgelassen)) {
+        Fehlerausgabe(QStringLiteral("graph: series left out (formula refused): ") + reihe);
+    }
+    for (const QString& datei : std::as_const(unvollstaendig)) {
+        Fehlerausgabe(
+            QStringLiteral("graph: fewer measurements than the job planned (truncated?): ") +
+            datei);
+    }
+    return ausgelassen.isEmpty() && unvollstaendig.isEmpty() ? cliFertig : cliTeilweise;
 }
 
 const TCliBefehl befehl("graph", "graph [FILE.ome...] [--into G.ogr] --out OUT.ogr", GraphBefehl);
