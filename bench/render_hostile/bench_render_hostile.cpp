@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
             QProcess cli;
             cli.setStandardOutputFile(QProcess::nullDevice());
             cli.setStandardErrorFile(QProcess::nullDevice());
-            cli.start(bin + QStringLiteral("/orvan-cli"),
-                      {QStringLiteral("--home"), dir.path(), QStringLiteral("render"), graph, bild});
+            cli.start(bin + QStringLiteral("/orvan-cli"), {QStringLiteral("--home"), dir.path(),
+                                                           QStringLiteral("render"), graph, bild});
             if (!cli.waitForFinished(-1) || cli.exitCode() != 0 || QFileInfo(bild).size() == 0) {
                 std::fprintf(stderr, "bench_render_hostile: render of %s failed\n",
                              qPrintable(graph));

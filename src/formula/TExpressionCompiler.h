@@ -54,5 +54,5 @@ private:
     std::string FText;
     std::unique_ptr<TTermClassifier> FClassifier;
     std::deque<TNode> FNodes; // level-0 term first; a deque keeps references valid
-    std::vector<int> FSlots; // operations so far on each level of the term tree
+    std::vector<int> FSlots;  // operations so far on each level of the term tree
 };

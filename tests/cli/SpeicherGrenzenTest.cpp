@@ -164,9 +164,8 @@ TEST(Speichergrenze, RawImportIntoAGraphFitsItsBudgetOrIsRefusedCleanly) {
         TSpeicherHeim h;
         // Not a measurement: every byte 0x5A, so the file is taken as raw bytes on --yes.
         Schreiben(h.Pfad("roh.bin"), QByteArray(qsizetype(50) << 20, 'Z'));
-        const TCliLauf lauf =
-            h.BegrenztLauf({"--yes", "graph", h.Pfad("roh.bin"), "--out", h.Pfad("x.ogr")},
-                           f.GrenzeKB << 10);
+        const TCliLauf lauf = h.BegrenztLauf(
+            {"--yes", "graph", h.Pfad("roh.bin"), "--out", h.Pfad("x.ogr")}, f.GrenzeKB << 10);
         EXPECT_EQ(lauf.Ergebnis, f.Ergebnis) << lauf.Fehler.toStdString();
         EXPECT_TRUE(lauf.Fehler.contains(QString::fromUtf8(f.Meldung)))
             << lauf.Fehler.toStdString();

@@ -93,9 +93,9 @@ protected:
         m.Auftrag.AnzahlReihen = 6;
         m.Auftrag.MessTakte = 3;
         m.Auftrag.Start = *DatumZeit::Kodieren({2024, 5, 6, 7, 8, 9, 0});
-        m.Messreihen = {Reihe("Temp", 1, 0.5, 0),      Reihe("Druck", 1, 1, 1),
-                        Reihe("Schalter", 0, 1, 0),    Reihe("Parameter", 1, 1, 0),
-                        Reihe(summe, 1, 1, 0), Reihe("Flaeche=IGR(M0)", 1, 1, 0)};
+        m.Messreihen = {Reihe("Temp", 1, 0.5, 0),   Reihe("Druck", 1, 1, 1),
+                        Reihe("Schalter", 0, 1, 0), Reihe("Parameter", 1, 1, 0),
+                        Reihe(summe, 1, 1, 0),      Reihe("Flaeche=IGR(M0)", 1, 1, 0)};
         for (int i = 0; i < m.Messreihen.size(); ++i) {
             m.Messreihen[i].Kanal = quint8(i);
         }

@@ -159,7 +159,8 @@ TEST_F(KurveBerechnenTest, RefusedFormulaIsNamedInMessage35AndGetsNoValues) {
         EXPECT_TRUE(abgelehnt);
         EXPECT_EQ(benutzer.Nummern(), (QList<int>{35}));
         ASSERT_FALSE(benutzer.Gezeigt.isEmpty());
-        EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(s.Name)) << benutzer.Gezeigt[0].Text.toStdString();
+        EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(s.Name))
+            << benutzer.Gezeigt[0].Text.toStdString();
         EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(app.Texte.ReiheAusgelassenText));
         EXPECT_TRUE(Werte(1)[0].isEmpty() && Werte(1)[1].isEmpty());
     }

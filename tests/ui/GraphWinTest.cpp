@@ -5,6 +5,7 @@
 #include "catalogue/TKanalInfo.h"
 #include "graph/Ablesung.h"
 #include "graph/GraphDatei.h"
+#include "graph/ui/TGraphAbbildung.h"
 #include "shell/Uhr.h"
 #include "shell/Zahlen.h"
 

@@ -142,6 +142,7 @@ TEST(StartDateien, HostileGraphFilesOpenWithinAGenerousBound) {
         const TStart s = Starten(p, {graph});
         EXPECT_LT(uhr.elapsed(), 30000);
         EXPECT_EQ(s.Ergebnis, 0) << s.Nachrichten.toStdString();
-        EXPECT_EQ(s.Fenster, QStringList{QStringLiteral("%1\tschwer.ogr").arg(f.Graph.Kurven.size())});
+        EXPECT_EQ(s.Fenster,
+                  QStringList{QStringLiteral("%1\tschwer.ogr").arg(f.Graph.Kurven.size())});
     }
 }
