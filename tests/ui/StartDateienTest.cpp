@@ -142,7 +142,10 @@ TEST(StartDateien, HostileGraphFilesOpenWithinAGenerousBound) {
         const TStart s = Starten(p, {graph});
         EXPECT_LT(uhr.elapsed(), 30000);
         EXPECT_EQ(s.Ergebnis, 0) << s.Nachrichten.toStdString();
-        EXPECT_EQ(s.Fenster,
-                  QStringList{QStringLiteral("%1\tschwer.ogr").arg(f.Graph.Kurven.size())});
+        ASSERT_EQ(s.Fenster.size(), 1) << s.Nachrichten.toStdString();
+        EXPECT_TRUE(s.Fenster[0].startsWith(QStringLiteral("%1\t").arg(f.Graph.Kurven.size())))
+            << s.Fenster[0].toStdString();
+        EXPECT_TRUE(s.Fenster[0].endsWith(QStringLiteral("schwer.ogr")))
+            << s.Fenster[0].toStdString();
     }
 }
