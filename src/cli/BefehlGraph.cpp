@@ -1,5 +1,8 @@
 // graph [FILE.ome...] [--into G.ogr] --out OUT.ogr: measurement files into a graph file, as
-// the main window's "load into a new graph" and "load into the active graph" do.
+// the main window's "load into a new graph" and "load into the active graph" do. The graph
+// file is written all the same when a calculated series had to be left out (its formula
+// refused) or an input file holds fewer measurements than its job planned; the exit status
+// is then 5, so that a script can tell such a graph from a whole one.
 #include "cli/TCliKontext.h"
 #include "formula/TParser.h"
 #include "graph/DateiInDiagramm.h"
@@ -38,6 +41,8 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
     }
     // One evaluator for the whole document, as a graph window owns one.
     TParser parser;
+    QStringList ausgelassen;
+    QStringList unvollstaendig;
     for (const QString& datei : dateien) {
         const TEinleseErgebnis e = MessDateiEinlesen(app, datei, false, app.ArbeitsDatei);
         if (e.Weg == TEinleseWeg::Abgelehnt) {
@@ -51,8 +56,12 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
             Fehlerausgabe(QStringLiteral("graph: ") + e.Lesen.Meldung);
             return cliAbgelehnt;
         }
-        const TErgebnis i = DateiInDiagramm(app, app.DefaultKurve, parser, app.ArbeitsDatei, d,
-                                            TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen});
+        if (e.Lesen.Unvollstaendig) {
+            unvollstaendig << datei;
+        }
+        const TErgebnis i =
+            DateiInDiagramm(app, app.DefaultKurve, parser, app.ArbeitsDatei, d,
+                            TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen}, &ausgelassen);
         if (!i) {
             Fehlerausgabe(QStringLiteral("graph: %1: %2").arg(datei, i.Meldung));
             return cliFehler;
@@ -63,7 +72,15 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
         Fehlerausgabe(QStringLiteral("graph: cannot write %1: %2").arg(out, e.Meldung));
         return cliFehler;
     }
-    return cliFertig;
+    for (const QString& reihe : std::as_const(ausgelassen)) {
+        Fehlerausgabe(QStringLiteral("graph: series left out (formula refused): ") + reihe);
+    }
+    for (const QString& datei : std::as_const(unvollstaendig)) {
+        Fehlerausgabe(
+            QStringLiteral("graph: fewer measurements than the job planned (truncated?): ") +
+            datei);
+    }
+    return ausgelassen.isEmpty() && unvollstaendig.isEmpty() ? cliFertig : cliTeilweise;
 }
 
 const TCliBefehl befehl(

@@ -12,6 +12,8 @@ enum TCliErgebnis : int {
     cliAbgelehnt = 2, // input refused: wrong format, faulty formula, bad number
     cliFehler = 3,    // error while computing or writing
     cliGeraet = 4,    // the instrument failed
+    cliTeilweise = 5, // done, but not all of the input is in the result (graph: a series
+                      // left out, an input file shorter than its job planned)
 };
 
 // What every command gets: the started application, its scripted user and the output.

@@ -65,9 +65,20 @@ TCompiledFormula TExpressionCompiler::Compile(const std::string& Expression) {
         throw Placed(EMissMatchingBracket("Missing brackets in expression (\"(\")"), place, token);
     }
 
+    // Brackets stacked deeper than the limit are refused before any term is judged, so that
+    // no depth of brackets can make the work below recurse that deep.
+    int depth = 0;
+    for (std::size_t i = 0; i < FText.size(); ++i) {
+        if (FText[i] == '(' && ++depth > MaxNestings)
+            throw Placed(ETooManyNestings("Expression contains too many nestings"),
+                         offset + static_cast<int>(i), "(");
+        if (FText[i] == ')')
+            --depth;
+    }
+
     FClassifier = std::make_unique<TTermClassifier>(FText, FParser);
     FNodes.clear();
-    std::fill(std::begin(FSlots), std::end(FSlots), 0);
+    FSlots.clear();
 
     const TTextRange whole =
         FClassifier->StripBrackets(TTextRange{0, static_cast<std::uint32_t>(FText.size())});
@@ -182,9 +193,12 @@ void TExpressionCompiler::BuildTerm(TNode& Node) {
     if (!IsOperationKind(Node.Term.Kind))
         return;
 
-    const int level = Node.Term.Level + 1;
-    if (level > MaxNestings)
-        throw ETooManyNestings("Expression contains too many nestings");
+    // The depth of the tree follows the number of terms (a chain of sums), not the
+    // nesting: the brackets were counted before, and the classification has already judged
+    // every operand, within its budget, on its way down.
+    const std::size_t level = static_cast<std::size_t>(Node.Term.Level) + 1;
+    if (FSlots.size() <= level)
+        FSlots.resize(level + 1, 0);
     const int index = FSlots[level] + 1;
     if (index > MaxSlots)
         throw EExpressionTooComplex("Expression is too complex");

@@ -21,10 +21,14 @@ struct TCompiledFormula {
 // Turns a formula text into an operation chain: normalises and checks the text, builds
 // the term tree level by level within the nesting and complexity limits, creates one
 // operation per operation term and chains them deepest level first.
+//
+// Nesting is what brackets (a function call's included) enclose: a formula may stack at
+// most MaxNestings of them. A long plain chain such as a sum of a thousand terms makes a
+// deep term tree but no nesting; only the work budget of the classification limits it.
 class TExpressionCompiler {
 public:
-    static constexpr int MaxNestings = 20; // deepest level of an operand
-    static constexpr int MaxSlots = 50;    // operations per level
+    static constexpr int MaxNestings = 20; // brackets around the innermost operand
+    static constexpr int MaxSlots = 50;    // operations per level of the term tree
 
     explicit TExpressionCompiler(const TCustomParser& Parser) : FParser(Parser) {}
 
@@ -50,5 +54,5 @@ private:
     std::string FText;
     std::unique_ptr<TTermClassifier> FClassifier;
     std::deque<TNode> FNodes; // level-0 term first; a deque keeps references valid
-    int FSlots[MaxNestings + 2] = {};
+    std::vector<int> FSlots;  // operations so far on each level of the term tree
 };

@@ -225,8 +225,10 @@ TTermClass TTermClassifier::Classify(TTextRange Range) {
     const std::uint64_t key = (static_cast<std::uint64_t>(Range.Begin) << 32) | Range.End;
     if (const auto known = FKnown.find(key); known != FKnown.end())
         return known->second;
+    // Deep recursion comes from long chains of terms (brackets are limited before), so
+    // running out of depth is a formula too complex, like running out of steps.
     if (FDepth >= MaxDepth)
-        throw ETooManyNestings("Expression contains too many nestings");
+        throw EExpressionTooComplex("Expression is too complex");
     DepthGuard depth(FDepth);
     Spend(1 + Range.Length() / 8);
     TTermClass result = ClassifyNew(Range);

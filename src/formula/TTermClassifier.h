@@ -33,7 +33,7 @@ struct TTermClass {
 // their fixed order. Operands are judged by classifying them in turn; every piece is
 // classified once and remembered, so a long formula costs polynomial, not exponential,
 // time. A budget on the work and on the depth of that recursion ends texts that would
-// take too long with EExpressionTooComplex or ETooManyNestings.
+// take too long, or recurse too deep, with EExpressionTooComplex.
 class TTermClassifier {
 public:
     TTermClassifier(const std::string& Text, const TCustomParser& Parser);
@@ -54,7 +54,8 @@ public:
 
     static constexpr std::uint32_t MaxSteps = 1000000;
     static constexpr std::size_t MaxRemembered = 200000;
-    static constexpr int MaxDepth = 1000;
+    // Deep enough for a sum of a few thousand terms, shallow enough for any thread's stack.
+    static constexpr int MaxDepth = 4000;
 
 private:
     enum : std::uint32_t {

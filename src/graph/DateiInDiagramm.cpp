@@ -3,10 +3,12 @@
 #include "catalogue/TKanalInfo.h"
 #include "graph/Farben.h"
 #include "graph/KurveBerechnen.h"
+#include "shell/Arbeitsspeicher.h"
 #include "shell/TShellKontext.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <new>
 #include <numeric>
 
 namespace {
@@ -58,8 +60,10 @@ TColor NeueFarbe(qsizetype i, bool ergaenzen, const QVector<TKurve>& kurven) {
 
 } // namespace
 
-TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& parser, TMessDatei& m,
-                          TDiagramm& d, const TImportQuelle& quelle) {
+namespace {
+
+TErgebnis Importieren(TShellKontext& app, const TKurve& vorlage, TParser& parser, TMessDatei& m,
+                      TDiagramm& d, const TImportQuelle& quelle, QStringList* ausgelassen) {
     // Built on a copy (the point rows are shared, not copied) and taken over at the end.
     TDiagramm neu = d;
     // Title and footer belong to the graph once it has curves: adding a second file must not
@@ -87,9 +91,16 @@ TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& pa
         }
         if (art == TReihenArt::Berechnet) {
             m.Messreihen[i].Anzahl = 0;
-            const TErgebnis e = KurveBerechnen(app, parser, int(i), m);
+            bool abgelehnt = false;
+            const TErgebnis e = KurveBerechnen(app, parser, int(i), m, &abgelehnt);
             if (!e) {
                 return e;
+            }
+            if (abgelehnt) {
+                if (ausgelassen) {
+                    ausgelassen->append(m.Messreihen[i].Name);
+                }
+                continue;
             }
         }
         const TMessreihe& s = std::as_const(m.Messreihen)[i];
@@ -103,7 +114,9 @@ TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& pa
         k.Start = 0;
         k.Werte = s.Messwerte; // shares the rows until one side changes
         if (quelle.Roh && !ergaenzen) {
-            QVector<double> index(k.Werte[0].size());
+            // The raw reader's pre-check budgets this row too.
+            QVector<double> index;
+            Arbeitsspeicher::Anlegen(index, k.Werte[0].size());
             std::iota(index.begin(), index.end(), 0.0);
             k.Werte[0] = std::move(index);
         }
@@ -124,4 +137,17 @@ TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& pa
     }
     d = std::move(neu);
     return {};
+}
+
+} // namespace
+
+TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& parser, TMessDatei& m,
+                          TDiagramm& d, const TImportQuelle& quelle, QStringList* ausgelassen) {
+    // The document is taken over only at the end: a refused allocation leaves it as it was
+    // and says so with the one message for it.
+    try {
+        return Importieren(app, vorlage, parser, m, d, quelle, ausgelassen);
+    } catch (const std::bad_alloc&) {
+        return TErgebnis::Fehler(Arbeitsspeicher::ErschoepftText());
+    }
 }

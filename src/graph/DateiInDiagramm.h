@@ -4,6 +4,8 @@
 #include "measurement/TMessDatei.h"
 #include "shell/TErgebnis.h"
 
+#include <QStringList>
+
 class TShellKontext;
 class TParser;
 
@@ -24,7 +26,9 @@ struct TImportQuelle {
 // curves (unchanged when they hold no point).
 //
 // When computing a calculated series fails, the document is left exactly as it was and the
-// result says why; series computed before the failure keep their values in `m`.
+// result says why; series computed before the failure keep their values in `m`. A
+// calculated series whose formula the evaluator refuses gives no curve (message 35 names
+// it); its name is added to `ausgelassen` and the import goes on.
 // Adding to a document that already has curves keeps its title and footer, and a new curve
 // whose colour is already taken gets the next colour of the table not used in the document
 // yet. Raw bytes (`quelle.Roh`) are shown over their byte index: a new graph is titled with
@@ -32,4 +36,5 @@ struct TImportQuelle {
 //
 // Showing the document is the caller's.
 TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& parser, TMessDatei& m,
-                          TDiagramm& d, const TImportQuelle& quelle = {});
+                          TDiagramm& d, const TImportQuelle& quelle = {},
+                          QStringList* ausgelassen = nullptr);

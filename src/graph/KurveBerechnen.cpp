@@ -96,7 +96,11 @@ bool BezuegeBrauchbar(const TMessDatei& m, const QVector<int>& r) {
 
 } // namespace
 
-TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei& m) {
+TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei& m,
+                         bool* abgelehnt) {
+    if (abgelehnt) {
+        *abgelehnt = false;
+    }
     if (k < 0 || k >= m.Messreihen.size()) {
         return {};
     }
@@ -125,7 +129,15 @@ TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei&
         try {
             parser.SetExpression(formel.toStdString());
         } catch (const std::runtime_error&) {
-            app.Nachricht(Meldung::FormelFehlerhaft, formel);
+            // No values are made up for a formula that cannot be evaluated: the series is
+            // left out, and the message names it (its name holds the formula).
+            app.Nachricht(Meldung::FormelFehlerhaft,
+                          m.Messreihen[k].Name + u' ' + app.Texte.ReiheAusgelassenText);
+            m.Messreihen[k].Messwerte = TMesswerte();
+            if (abgelehnt) {
+                *abgelehnt = true;
+            }
+            return {};
         }
     }
 

@@ -31,7 +31,9 @@ std::optional<QVector<int>> Bezuege(const QString& formel, QString* fehler = nul
 // Computes series `k` of `m` in place with `parser` (the graph window's evaluator): only
 // its Messwerte change. When the references are unusable (none, a missing series, one with
 // fewer measurements than the first or with shorter rows than it) nothing is computed and
-// nothing is shown. A formula the evaluator refuses shows message 35 and gives
-// (0 + Nullwert) * Messkonstante for every point. A broken reference (an M without digits)
-// or an arithmetic error while evaluating fails without changing the series.
-TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei& m);
+// nothing is shown. A formula the evaluator refuses shows message 35 naming the series, and
+// the series keeps no values (none are made up for it): `abgelehnt` is then set, so that
+// the series is left out. A broken reference (an M without digits) or an arithmetic error
+// while evaluating fails without changing the series.
+TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei& m,
+                         bool* abgelehnt = nullptr);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr qint64 kErsterBlock = 1 << 16;
 constexpr qint64 kRohBlock = 1 << 20;
+constexpr qint64 kRohBytesJeByte = 24; // see RohLesen
 // The longest header part the check reads: position 19, two texts, 13 bytes.
 constexpr qint64 kPruefLaenge = 19 + 2 + 65535 + 2 + 65535 + 13;
 
@@ -127,6 +128,7 @@ TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, T
         }
     }
     ziel = std::move(d);
+    TLeseErgebnis ergebnis;
     if (!nurAuftrag) {
         if (befund.Zurueck) {
             app.Nachricht(Meldung::ZeitAbweichung);
@@ -136,9 +138,10 @@ TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, T
                           app.Texte.MesswerteBerechnetText + QString::number(befund.Erwartet) +
                               QStringLiteral("\n\r") + app.Texte.MesswerteUebertragenText +
                               QString::number(befund.Uebertragen));
+            ergebnis.Unvollstaendig = true;
         }
     }
-    return {};
+    return ergebnis;
 }
 
 TLeseErgebnis RohLesen(TShellKontext& app, const QString& datei, TMessDatei& ziel) {
@@ -153,9 +156,14 @@ TLeseErgebnis RohLesen(TShellKontext& app, const QString& datei, TMessDatei& zie
                             QStringLiteral("Die Datei ist mit %1 Bytes zu groß").arg(groesse), 0),
                         datei);
     }
-    // Two doubles per byte; the bytes themselves are read a block at a time.
-    const QString zuViel = Arbeitsspeicher::Pruefen(
-        16 * groesse + kRohBlock, QStringLiteral("Der Import von %1 Bytes").arg(groesse));
+    // Raw bytes are read to be shown as a graph, and the budget is what that takes at its
+    // peak: two doubles per byte here (time and value), and the byte index the graph shows
+    // them over (DateiInDiagramm), a third, each allocated at its exact size. Measured for
+    // `orvan-cli graph` with 10, 20 and 40 MB: the peak address space grows by 24.0 bytes
+    // per input byte. The bytes themselves are read a block at a time.
+    const QString zuViel =
+        Arbeitsspeicher::Pruefen(kRohBytesJeByte * groesse + kRohBlock,
+                                 QStringLiteral("Der Import von %1 Bytes").arg(groesse));
     if (!zuViel.isEmpty()) {
         return MitDatei(TLeseErgebnis::Fehler(zuViel, -1), datei);
     }
@@ -183,8 +191,8 @@ TLeseErgebnis RohLesen(TShellKontext& app, const QString& datei, TMessDatei& zie
         // A record without a measuring frequency (nothing read yet) counts one byte per
         // second rather than dividing by zero.
         const double tage = (ziel.Messfrequenz > 0 ? ziel.Messfrequenz : 1.0) * 86400.0;
-        r.Messwerte[0].resize(groesse);
-        r.Messwerte[1].resize(groesse);
+        Arbeitsspeicher::Anlegen(r.Messwerte[0], groesse);
+        Arbeitsspeicher::Anlegen(r.Messwerte[1], groesse);
         double* zeiten = r.Messwerte[0].data();
         double* werte = r.Messwerte[1].data();
         QByteArray block(std::min(groesse, kRohBlock), Qt::Uninitialized);

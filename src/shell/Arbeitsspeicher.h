@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,16 @@ QString Pruefen(qint64 bytes, const QString& wofuer);
 
 // The message for an allocation that failed all the same.
 QString ErschoepftText();
+
+// Makes `liste` hold `n` value-initialised elements in a block of exactly that size, or
+// throws std::bad_alloc. Growing a Qt container rounds a large block up to the next power
+// of two (up to twice the memory the pre-checks budget), and one made at its size in a
+// single step does not throw when the block is refused: it holds none, and filling it ends
+// the program.
+template <typename T> void Anlegen(QList<T>& liste, qsizetype n) {
+    liste.reserve(n); // exact; on refusal the list stays without a block
+    liste.resize(n);  // within the block; without one it asks again, and throws on refusal
+}
 
 // Asks the system to back the block at `anfang` of `bytes` bytes with large pages before it
 // is first written. Filling a block of many megabytes otherwise costs a page fault for every

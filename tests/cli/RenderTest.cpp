@@ -2,7 +2,9 @@
 #include "CliLauf.h"
 
 #include "graph/GraphDatei.h"
+#include "graph/SchwereGraphen.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
@@ -230,4 +232,29 @@ TEST_F(TRender, MessagesOfTheDrawingProgramAreOneLineEach) {
     EXPECT_TRUE(lesen.contains(QStringLiteral("(Byte "))) << lesen.toStdString();
     EXPECT_TRUE(zeile(QStringLiteral("message 27: ")).contains(QStringLiteral("\\r")))
         << lauf.Fehler.toStdString();
+}
+
+// Graph files that once took minutes to draw are drawn within a generous bound (the real
+// figures are in bench/render_hostile). The wide line is still drawn wide: it covers most
+// of the plot in its colour.
+TEST_F(TRender, HostileGraphFilesAreDrawnWithinAGenerousBound) {
+    for (const SchwereGraphen::TFall& f : SchwereGraphen::Faelle()) {
+        SCOPED_TRACE(f.Name);
+        const QString graph = Heim.Pfad(QStringLiteral("schwer.ogr"));
+        const QString bild = Heim.Pfad(QStringLiteral("schwer.png"));
+        QFile::remove(bild);
+        ASSERT_TRUE(GraphDatei::GraphDateiSchreiben(graph, f.Graph));
+        QElapsedTimer uhr;
+        uhr.start();
+        const TCliLauf lauf = Heim.Lauf({"render", graph, bild, "--size", "800x500"}, 30000);
+        EXPECT_LT(uhr.elapsed(), 30000);
+        ASSERT_EQ(lauf.Ergebnis, 0) << lauf.Fehler.toStdString();
+        const QImage png(bild);
+        ASSERT_EQ(png.size(), QSize(800, 500));
+        if (f.Graph.Kurven.size() == 1) {
+            const int rot = Pixel(png, QRect(200, 150, 400, 200),
+                                  [](QColor c) { return c == QColor(Qt::red); });
+            EXPECT_GT(rot, 400 * 200 / 2);
+        }
+    }
 }

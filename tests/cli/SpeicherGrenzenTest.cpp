@@ -140,6 +140,39 @@ TEST(Speichergrenze, TooLargeFilesGetAMessageAndDumpStreams) {
     }
 }
 
+// A file that is no measurement, imported as raw bytes into a graph under a limited address
+// space (the shell's "ulimit -v"): the import takes 24 bytes per byte at its peak (values,
+// their times and the byte index the graph shows them over, each at its exact size), and
+// the pre-check budgets just that. So 50 MB fit into 1.5 GB (they once ended in a crash
+// there), and under 1 GB they are refused with the memory message before anything is
+// allocated, and nothing is written.
+TEST(Speichergrenze, RawImportIntoAGraphFitsItsBudgetOrIsRefusedCleanly) {
+    if (kAdressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+    }
+    const struct {
+        const char* Name;
+        qint64 GrenzeKB; // ulimit -v
+        int Ergebnis;
+        const char* Meldung;
+    } faelle[] = {
+        {"50 MB under 1.5 GB", 1500000, 0, "message 16:"},
+        {"50 MB under 1 GB", 1000000, 2, "Zu wenig Arbeitsspeicher"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TSpeicherHeim h;
+        // Not a measurement: every byte 0x5A, so the file is taken as raw bytes on --yes.
+        Schreiben(h.Pfad("roh.bin"), QByteArray(qsizetype(50) << 20, 'Z'));
+        const TCliLauf lauf = h.BegrenztLauf(
+            {"--yes", "graph", h.Pfad("roh.bin"), "--out", h.Pfad("x.ogr")}, f.GrenzeKB << 10);
+        EXPECT_EQ(lauf.Ergebnis, f.Ergebnis) << lauf.Fehler.toStdString();
+        EXPECT_TRUE(lauf.Fehler.contains(QString::fromUtf8(f.Meldung)))
+            << lauf.Fehler.toStdString();
+        EXPECT_EQ(QFile::exists(h.Pfad("x.ogr")), f.Ergebnis == 0);
+    }
+}
+
 // The streamed JSON is laid out exactly as QJsonDocument writes the same document, values
 // that JSON cannot carry (-0, infinite) included.
 TEST(Dump, StreamedJsonEqualsTheDocumentLayout) {

@@ -25,6 +25,21 @@ std::string NestedSum(int Depth) {
     return text;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+// X added `Depth` times, each addition one bracket deeper: "(X+(X+(X+1)))" for 3.
+std::string NestedBrackets(int Depth) {
+    std::string text = "1";
+    for (int i = 0; i < Depth; ++i)
+        text = "(X+" + text + ")";
+    return text;
+}
+
 std::string WideTree(int Products) {
     std::function<std::string(int, int&)> build = [&](int depth, int& leaf) -> std::string {
         if (depth == 0)
@@ -164,9 +179,18 @@ std::vector<Case> Cases() {
         V("CoTan", "COTAN(PI/4)", 1),
         V("Cosh", "COSH(0)", 1),
         // Limits.
-        V("TwentyNestings", NestedSum(20), 21),
-        Err("TwentyOneNestings", NestedSum(21), "ETooManyNestings",
-            "Expression contains too many nestings"),
+        // Nesting is what brackets enclose; a long plain sum has none.
+        V("SumOfTwentyOneTerms", NestedSum(20), 21),
+        V("SumOfTwentyTwoTerms", NestedSum(21), 22),
+        V("SumOfAThousandTerms", NestedSum(999), 1000),
+        V("SumOfAThousandVariables", "X" + Repeat("+X", 999), 2000, 2),
+        V("TwentyBracketLevels", NestedBrackets(20), 41, 2),
+        Err("TwentyOneBracketLevels", NestedBrackets(21), "ETooManyNestings",
+            "Expression contains too many nestings", 2),
+        Err("TwentyOneCallsDeep", Repeat("ABS(", 21) + "X" + Repeat(")", 21), "ETooManyNestings",
+            "Expression contains too many nestings", 2),
+        Err("SixtyThousandBrackets", Repeat("(", 60000) + "X" + Repeat(")", 60000),
+            "ETooManyNestings", "Expression contains too many nestings", 2),
         V("FiftyOperationsOnOneLevel", WideTree(50), 50 * 4 + 14 * 2, 2),
         Err("FiftyOneOperationsOnOneLevel", WideTree(51), "EExpressionTooComplex",
             "Expression is too complex", 2),

@@ -123,17 +123,20 @@ TEST_F(DateiInDiagrammTest, SeriesWithoutChannelAreCalculated) {
     EXPECT_EQ(m.Messreihen[2].Anzahl, 0u);
 }
 
-TEST_F(DateiInDiagrammTest, CompChannelIsCalculatedAndAFaultyFormulaStillMakesACurve) {
-    TMessDatei m = Messung({ktAna, ktComp, ktComp}, {3, 0, 0});
+TEST_F(DateiInDiagrammTest, CompChannelIsCalculatedAndAFaultyFormulaIsLeftOutByName) {
+    TMessDatei m = Messung({ktAna, ktComp, ktComp, ktAna}, {3, 0, 0, 2});
     m.Messreihen[1].Name = QStringLiteral("Doppelt=M0*2");
     m.Messreihen[2].Name = QStringLiteral("Falsch=M0**");
     m.Messreihen[2].Nullwert = 1;
     m.Messreihen[2].Messkonstante = 5;
-    ASSERT_TRUE(DateiInDiagramm(App, App.DefaultKurve, Parser, m, D));
-    ASSERT_EQ(D.Kurven.size(), 3);
+    QStringList ausgelassen;
+    ASSERT_TRUE(DateiInDiagramm(App, App.DefaultKurve, Parser, m, D, {}, &ausgelassen));
+    EXPECT_EQ(Namen(), (QStringList{"Reihe 0", "Doppelt=M0*2", "Reihe 3"}));
     EXPECT_EQ(D.Kurven[1].Werte[1], (QVector<double>{0, 2}));
-    EXPECT_EQ(D.Kurven[2].Werte[1], (QVector<double>{5, 5}));
+    EXPECT_EQ(ausgelassen, QStringList{"Falsch=M0**"});
     EXPECT_EQ(Benutzer.Nummern(), (QList<int>{35}));
+    // The curves after the left-out one keep the colours of their series.
+    EXPECT_EQ(D.Kurven[2].Linienfarbe, Farben::KurvenFarben[3]);
 }
 
 TEST_F(DateiInDiagrammTest, XMinComesFromThisCallsFirstPointOnwards) {

@@ -70,7 +70,9 @@ protected:
     // Five channels of "VL-4 Kompakt" (ANA, ANA, BIN, PARA, COMP) and a sixth series without
     // a channel; three cycles at 100 Hz. Measured: Temp raw 100, 200, 300 scaled by 0.5;
     // Druck raw 10, 20, 30 plus 1. Calculated: Summe=M0+M1 (COMP channel), Flaeche=IGR(M0).
-    QString Messdatei() const {
+    // `summe` replaces the name (and so the formula) of the COMP series; `takte` cycles of
+    // the three planned are written.
+    QString Messdatei(const QString& summe = QStringLiteral("Summe=M0+M1"), int takte = 3) const {
         TMessDatei m;
         m.Name = QStringLiteral("VL-4 Kompakt");
         m.Version = 103;
@@ -88,16 +90,16 @@ protected:
         m.Auftrag.AnzahlReihen = 6;
         m.Auftrag.MessTakte = 3;
         m.Auftrag.Start = *DatumZeit::Kodieren({2024, 5, 6, 7, 8, 9, 0});
-        m.Messreihen = {Reihe("Temp", 1, 0.5, 0),      Reihe("Druck", 1, 1, 1),
-                        Reihe("Schalter", 0, 1, 0),    Reihe("Parameter", 1, 1, 0),
-                        Reihe("Summe=M0+M1", 1, 1, 0), Reihe("Flaeche=IGR(M0)", 1, 1, 0)};
+        m.Messreihen = {Reihe("Temp", 1, 0.5, 0),   Reihe("Druck", 1, 1, 1),
+                        Reihe("Schalter", 0, 1, 0), Reihe("Parameter", 1, 1, 0),
+                        Reihe(summe, 1, 1, 0),      Reihe("Flaeche=IGR(M0)", 1, 1, 0)};
         for (int i = 0; i < m.Messreihen.size(); ++i) {
             m.Messreihen[i].Kanal = quint8(i);
         }
         QByteArray b;
         EXPECT_TRUE(MessDateiKodieren(m, false, b));
         QByteArray daten = Stempel(2024, 5, 6, 7, 8, 9);
-        for (quint16 c : {1, 2, 3}) {
+        for (quint16 c = 1; c <= takte; ++c) {
             char w[4];
             qToLittleEndian<quint16>(quint16(100 * c), w);
             qToLittleEndian<quint16>(quint16(10 * c), w + 2);
@@ -190,6 +192,64 @@ TEST_F(GraphCliTest, RefusedInputAndUsage) {
             << l.Fehler.toStdString();
         if (f.Nicht) {
             EXPECT_FALSE(QFile::exists(Pfad(QLatin1String(f.Nicht)))) << f.Nicht;
+        }
+    }
+}
+
+// A graph that is not the whole input is still written, but the exit status says so (5),
+// with the reason on standard error: a calculated series whose formula the evaluator refuses
+// is left out (never drawn as invented values) and named; a file with fewer measurements
+// than its job planned is named. A long formula that is no nesting is evaluated.
+TEST_F(GraphCliTest, IncompleteGraphsExitWithFive) {
+    QString tausend = QStringLiteral("Viele=M0");
+    for (int i = 1; i < 1000; ++i) {
+        tausend += QStringLiteral("+M0");
+    }
+    struct TFall {
+        const char* Name;
+        QString Summe;
+        int Takte;
+        int Code;
+        QStringList Meldungen; // parts of standard error
+        const char* Kopf;      // the CSV header of the written graph
+        const char* Wert;      // part of the CSV, or nothing
+    };
+    const TFall faelle[] = {
+        {"whole", QStringLiteral("Summe=M0+M1"), 3, 0, {}, "Summe=M0+M1X,Summe=M0+M1Y,", nullptr},
+        {"refused formula",
+         QStringLiteral("Falsch=M0**"),
+         3,
+         5,
+         {"message 35:", "Falsch=M0**", "series left out (formula refused): Falsch=M0**"},
+         "DruckY,Flaeche=IGR(M0)X",
+         nullptr},
+        {"sum of a thousand terms", tausend, 3, 0, {}, "DruckY,Viele=M0+M0", ",50000,"},
+        {"truncated file",
+         QStringLiteral("Summe=M0+M1"),
+         2,
+         5,
+         {"message 40:", "fewer measurements than the job planned"},
+         "Summe=M0+M1X",
+         nullptr},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const QString ome = Messdatei(f.Summe, f.Takte);
+        QFile::remove(Pfad("g.ogr"));
+        const TLauf g = Cli({"graph", ome, "--out", Pfad("g.ogr")});
+        EXPECT_EQ(g.Code, f.Code) << g.Fehler.toStdString();
+        for (const QString& meldung : f.Meldungen) {
+            EXPECT_TRUE(g.Fehler.contains(meldung)) << g.Fehler.toStdString();
+        }
+        if (f.Code == 0) {
+            EXPECT_FALSE(g.Fehler.contains(QStringLiteral("message"))) << g.Fehler.toStdString();
+        }
+        ASSERT_EQ(Cli({"export", Pfad("g.ogr"), Pfad("g.csv")}).Code, 0);
+        const QString csv = QString::fromLatin1(Lesen(Pfad("g.csv")));
+        EXPECT_TRUE(csv.contains(QLatin1String(f.Kopf))) << csv.left(300).toStdString();
+        EXPECT_FALSE(csv.contains(QStringLiteral("Falsch"))) << csv.left(300).toStdString();
+        if (f.Wert) {
+            EXPECT_TRUE(csv.contains(QLatin1String(f.Wert))) << csv.left(300).toStdString();
         }
     }
 }

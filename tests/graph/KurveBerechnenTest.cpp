@@ -137,9 +137,10 @@ TEST_F(KurveBerechnenTest, ShortOrEmptyFirstSeriesGivesAnEmptyResult) {
     EXPECT_TRUE(Werte(k2)[0].isEmpty() && Werte(k2)[1].isEmpty());
 }
 
-TEST_F(KurveBerechnenTest, RefusedFormulaShowsMessage35AndGivesTheOffsetOnly) {
+TEST_F(KurveBerechnenTest, RefusedFormulaIsNamedInMessage35AndGetsNoValues) {
     // A syntax error, an exponent out of range and an unreadable number are all refused by
-    // the compiler; none of them may escape as an exception.
+    // the compiler; none of them may escape as an exception, and none may give values that
+    // the formula never computed.
     for (const char* formel : {"M0+*2", "M0^1E10", "M0*1.5E99999"}) {
         SCOPED_TRACE(formel);
         TSkriptBenutzer benutzer;
@@ -150,14 +151,25 @@ TEST_F(KurveBerechnenTest, RefusedFormulaShowsMessage35AndGivesTheOffsetOnly) {
         s.Kanal = 1;
         s.Nullwert = 2;
         s.Messkonstante = 3;
+        s.Messwerte = {QVector<double>{9}, QVector<double>{9}};
         M.Messreihen.append(s);
-        const TErgebnis e = KurveBerechnen(app, Parser, 1, M);
+        bool abgelehnt = false;
+        const TErgebnis e = KurveBerechnen(app, Parser, 1, M, &abgelehnt);
         ASSERT_TRUE(e);
+        EXPECT_TRUE(abgelehnt);
         EXPECT_EQ(benutzer.Nummern(), (QList<int>{35}));
         ASSERT_FALSE(benutzer.Gezeigt.isEmpty());
-        EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(QLatin1String(formel)));
-        EXPECT_EQ(Werte(1)[1], (QVector<double>{6, 6}));
+        EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(s.Name))
+            << benutzer.Gezeigt[0].Text.toStdString();
+        EXPECT_TRUE(benutzer.Gezeigt[0].Text.contains(app.Texte.ReiheAusgelassenText));
+        EXPECT_TRUE(Werte(1)[0].isEmpty() && Werte(1)[1].isEmpty());
     }
+    // A formula that compiles says nothing of being refused.
+    bool abgelehnt = true;
+    M.Messreihen[1].Name = QStringLiteral("Gut=M0*2");
+    ASSERT_TRUE(KurveBerechnen(App, Parser, 1, M, &abgelehnt));
+    EXPECT_FALSE(abgelehnt);
+    EXPECT_EQ(Werte(1)[1], (QVector<double>{12, 18}));
 }
 
 TEST_F(KurveBerechnenTest, BrokenReferenceAndArithmeticErrorFailWithoutChange) {

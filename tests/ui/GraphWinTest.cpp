@@ -2,8 +2,10 @@
 // value conversion, saving, the close question, printing and copying.
 #include "UiTestHilfen.h"
 
+#include "catalogue/TKanalInfo.h"
 #include "graph/Ablesung.h"
 #include "graph/GraphDatei.h"
+#include "graph/ui/TGraphAbbildung.h"
 #include "shell/Uhr.h"
 #include "shell/Zahlen.h"
 
@@ -413,4 +415,33 @@ TEST(GraphWin, CopyPutsABitmapOfTheChartsSizeOnTheClipboard) {
     const QImage bild = QGuiApplication::clipboard()->image();
     EXPECT_EQ(bild.size(), g->Chart->size());
     EXPECT_FALSE(bild.isNull());
+}
+
+// A calculated series whose formula the evaluator refuses is left out of the window's graph,
+// with message 35 naming it; the series after it come in as usual.
+TEST(GraphWin, ARefusedCalculatedSeriesIsLeftOutWithItsMessage) {
+    TGraphProgramm p;
+    TMDIGraphWin& g = p.Neu();
+    TMessDatei m;
+    m.KanalAnzahl = 3;
+    m.KanalInfo = {QVector<quint8>{ktAna, ktComp, ktAna}, {12, 12, 12}, {255, 255, 255}, {1, 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        TMessreihe r;
+        r.Aktiv = 1;
+        r.Kanal = quint8(i);
+        r.Messkonstante = 1;
+        r.Name = QStringLiteral("Reihe %1").arg(i);
+        r.Anzahl = 3;
+        r.Messwerte = {QVector<double>{1, 2, 3}, QVector<double>{4, 5, 6}};
+        m.Messreihen.append(r);
+    }
+    m.Messreihen[1].Name = QStringLiteral("Falsch=M0+*2");
+    g.DateiInDiagramm(m);
+    ASSERT_EQ(g.Diagramm.Kurven.size(), 2);
+    EXPECT_EQ(g.Diagramm.Kurven[0].Name, QStringLiteral("Reihe 0"));
+    EXPECT_EQ(g.Diagramm.Kurven[1].Name, QStringLiteral("Reihe 2"));
+    EXPECT_EQ(g.Abbildung().Punktzahl(1), 3);
+    ASSERT_EQ(p.Benutzer.Nummern(), (QList<int>{35}));
+    EXPECT_TRUE(p.Benutzer.Gezeigt[0].Text.contains(QStringLiteral("Falsch=M0+*2")));
+    EXPECT_TRUE(p.Benutzer.Gezeigt[0].Text.contains(p.App.Texte.ReiheAusgelassenText));
 }

@@ -4,9 +4,11 @@
 #include "UiTestHilfen.h"
 
 #include "graph/GraphDatei.h"
+#include "graph/SchwereGraphen.h"
 #include "measurement/MessDateiSchreiber.h"
 #include "measurement/MessTestHilfen.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -124,5 +126,26 @@ TEST(StartDateien, EachKindOfFileOnTheCommandLineIsOpenedAsADropWould) {
         if (f.Nachricht.startsWith(QStringLiteral("message 28: "))) {
             EXPECT_TRUE(s.Nachrichten.contains(fehlt)) << s.Nachrichten.toStdString();
         }
+    }
+}
+
+// Graph files that once took minutes to open are opened in a window within a generous bound
+// (the real figures are in bench/render_hostile), with every curve in the document.
+TEST(StartDateien, HostileGraphFilesOpenWithinAGenerousBound) {
+    TUiProgramm p;
+    for (const SchwereGraphen::TFall& f : SchwereGraphen::Faelle()) {
+        SCOPED_TRACE(f.Name);
+        const QString graph = p.Pfad(QStringLiteral("Daten/schwer.ogr"));
+        ASSERT_TRUE(GraphDatei::GraphDateiSchreiben(graph, f.Graph));
+        QElapsedTimer uhr;
+        uhr.start();
+        const TStart s = Starten(p, {graph});
+        EXPECT_LT(uhr.elapsed(), 30000);
+        EXPECT_EQ(s.Ergebnis, 0) << s.Nachrichten.toStdString();
+        ASSERT_EQ(s.Fenster.size(), 1) << s.Nachrichten.toStdString();
+        EXPECT_TRUE(s.Fenster[0].startsWith(QStringLiteral("%1\t").arg(f.Graph.Kurven.size())))
+            << s.Fenster[0].toStdString();
+        EXPECT_TRUE(s.Fenster[0].endsWith(QStringLiteral("schwer.ogr")))
+            << s.Fenster[0].toStdString();
     }
 }

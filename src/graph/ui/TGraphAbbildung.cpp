@@ -1,6 +1,7 @@
 #include "graph/ui/TGraphAbbildung.h"
 
 #include "graph/Ausduennung.h"
+#include "graph/GraphBildFormat.h"
 #include "graph/Kurvenwerte.h"
 #include "graph/ui/GraphStile.h"
 #include "graph/ui/TAchsenTicker.h"
@@ -27,9 +28,6 @@ QString OhneZeitzone(QString format) {
     format.remove(u't');
     return format.trimmed();
 }
-
-constexpr int kLegendeSchrift = 11;
-constexpr int kLegendeKleinSchrift = 8;
 
 // The points of a curve of rising X as the chart takes them, all or those of `indizes`,
 // made in place (millions of them: no second copy).
@@ -103,6 +101,8 @@ TGraphAbbildung::TGraphAbbildung(QCustomPlot* chart, TVerwendung verwendung)
     Chart->xAxis2->setVisible(false);
     Chart->axisRect()->setRangeZoomAxes({Chart->xAxis}, {Chart->yAxis, Chart->yAxis2});
 
+    // The legend entries are made when a layout can show them (LegendeAnlegen).
+    Chart->setAutoAddPlottableToLegend(false);
     Chart->legend->setVisible(false);
     Chart->legend->setFont(GraphStile::Schrift(kLegendeSchrift, false));
     Chart->legend->setIconSize(15, 10);
@@ -126,7 +126,11 @@ TGraphAbbildung::TGraphAbbildung(QCustomPlot* chart, TVerwendung verwendung)
     };
     // The legend is fitted to the plot each time the layout is made, on the screen and in
     // every drawing of another size.
+    // So are the widths of lines and symbols.
     QObject::connect(Chart, &QCustomPlot::afterLayout, Chart, [this] {
+        if (PlotRechteck().height() != FBreitenGrenze) {
+            Stifte();
+        }
         LegendeEinpassen();
         StandbildPunkte();
     });
@@ -136,6 +140,10 @@ TGraphAbbildung::~TGraphAbbildung() = default;
 
 QSize TGraphAbbildung::MindestPlot() {
     return {200, 120};
+}
+
+int TGraphAbbildung::SichtbareBreite(int breite, int plotHoehe) {
+    return plotHoehe > 0 ? qMin(breite, plotHoehe) : breite;
 }
 
 QCPAxis* TGraphAbbildung::Achse(int nummer) const {
@@ -215,13 +223,25 @@ void TGraphAbbildung::Achsen() {
 }
 
 void TGraphAbbildung::KurvenAnlegen(const TDiagramm& d) {
+    // The legend before the series: removing a series makes the chart search the whole
+    // legend for its entry.
+    Chart->legend->clearItems();
+    FEintraege.clear();
     Chart->clearPlottables();
     FReihen.clear();
     FStandbild.clear();
+    const bool leereZeigen = LegendeMoeglich(FAnsicht.Kurven.size(), GraphBildFormat::kGroesste);
+    FReihen.reserve(FAnsicht.Kurven.size());
+    FStandbild.reserve(FAnsicht.Kurven.size());
     for (const TGraphAnsicht::TKurvenBild& b : FAnsicht.Kurven) {
         QCPAxis* werteAchse = b.AchseRechts ? Chart->yAxis2 : Chart->yAxis;
         const TKurve& k = d.Kurven.at(b.Index);
         TStandbildQuelle quelle;
+        if (!leereZeigen && qMin(k.Werte[0].size(), k.Werte[1].size()) == 0) {
+            FReihen.append(nullptr);
+            FStandbild.append(quelle);
+            continue;
+        }
         if (Kurvenwerte::GezeigtSteigend(k)) {
             // Rising X values (every measurement): the fast series with adaptive sampling.
             auto* g = new QCPGraph(Chart->xAxis, werteAchse);
@@ -245,6 +265,7 @@ void TGraphAbbildung::KurvenAnlegen(const TDiagramm& d) {
         }
         FStandbild.append(quelle);
     }
+    FBreitenGrenze = 0; // the new series get their pens
 }
 
 void TGraphAbbildung::StandbildPunkte() {
@@ -320,18 +341,41 @@ qsizetype TGraphAbbildung::Punktzahl(qsizetype reihe) const {
 }
 
 void TGraphAbbildung::KurvenAussehen() {
+    Stifte();
     for (qsizetype i = 0; i < FReihen.size(); ++i) {
-        const TGraphAnsicht::TKurvenBild& k = FAnsicht.Kurven[i];
         QCPAbstractPlottable* reihe = FReihen[i];
+        if (reihe == nullptr) {
+            continue;
+        }
+        const TGraphAnsicht::TKurvenBild& k = FAnsicht.Kurven[i];
+        reihe->setName(k.Name);
+        reihe->setVisible(k.Sichtbar);
+        reihe->setAntialiased(false);
+        if (i < FEintraege.size()) {
+            EintragAussehen(i);
+        }
+    }
+}
+
+void TGraphAbbildung::Stifte() {
+    FBreitenGrenze = PlotRechteck().height();
+    for (qsizetype i = 0; i < FReihen.size(); ++i) {
+        QCPAbstractPlottable* reihe = FReihen[i];
+        if (reihe == nullptr) {
+            continue;
+        }
+        const TGraphAnsicht::TKurvenBild& k = FAnsicht.Kurven[i];
         const QColor linie = GraphStile::QtFarbe(k.Linienfarbe);
         const QColor punkt = GraphStile::QtFarbe(k.Punktfarbe);
-        QPen stift(linie, qMax(1, k.Linienbreite), GraphStile::Linienstil(k.Linienstil));
+        const int linienbreite = SichtbareBreite(k.Linienbreite, FBreitenGrenze);
+        QPen stift(linie, qMax(1, linienbreite), GraphStile::Linienstil(k.Linienstil));
         if (k.Linienbreite <= 1) {
             stift.setCosmetic(true);
         }
         const QCPScatterStyle punkte =
             k.PunktSichtbar
-                ? GraphStile::Punktstil(k.Punktstil, k.Punktbreite, punkt, k.Linienbreite, punkt)
+                ? GraphStile::Punktstil(k.Punktstil, SichtbareBreite(k.Punktbreite, FBreitenGrenze),
+                                        punkt, linienbreite, punkt)
                 : QCPScatterStyle(QCPScatterStyle::ssNone);
         if (auto* g = qobject_cast<QCPGraph*>(reihe)) {
             g->setLineStyle(k.LinieSichtbar ? QCPGraph::lsLine : QCPGraph::lsNone);
@@ -344,71 +388,7 @@ void TGraphAbbildung::KurvenAussehen() {
             stift.setStyle(Qt::NoPen);
         }
         reihe->setPen(stift);
-        reihe->setName(k.Name);
-        reihe->setVisible(k.Sichtbar);
-        reihe->setAntialiased(false);
-        // A hidden curve keeps its legend entry, greyed and in italics, so that a click on
-        // it can show the curve again.
-        if (QCPPlottableLegendItem* eintrag = Chart->legend->itemWithPlottable(reihe)) {
-            eintrag->setTextColor(k.Sichtbar ? Chart->legend->textColor() : QColor(160, 160, 160));
-            QFont schrift = eintrag->font();
-            schrift.setItalic(!k.Sichtbar);
-            eintrag->setFont(schrift);
-        }
     }
-}
-
-std::optional<qsizetype> TGraphAbbildung::LegendenKurve(QPoint pixel) const {
-    if (!Chart->legend->visible()) {
-        return std::nullopt;
-    }
-    for (qsizetype i = 0; i < FReihen.size() && i < FAnsicht.Kurven.size(); ++i) {
-        const QCPPlottableLegendItem* eintrag = Chart->legend->itemWithPlottable(FReihen[i]);
-        if (eintrag != nullptr && eintrag->realVisibility() &&
-            eintrag->outerRect().contains(pixel)) {
-            return FAnsicht.Kurven[i].Index;
-        }
-    }
-    return std::nullopt;
-}
-
-void TGraphAbbildung::LegendeEinpassen() {
-    if (!FAnsicht.LegendeSichtbar) {
-        Chart->legend->setVisible(false);
-        return;
-    }
-    QCPLegend* legende = Chart->legend;
-    const auto groesse = [legende](int schrift, QSize symbol) {
-        legende->setFont(QFont(GraphStile::Schrift(schrift, false)));
-        legende->setIconSize(symbol);
-        for (int i = 0; i < legende->itemCount(); ++i) {
-            // Each entry keeps its own slant (a hidden curve is in italics).
-            QFont schrift = legende->font();
-            schrift.setItalic(legende->item(i)->font().italic());
-            legende->item(i)->setFont(schrift);
-        }
-        return legende->minimumOuterSizeHint();
-    };
-    const QSize voll = groesse(kLegendeSchrift, QSize(15, 10));
-    const QSize klein = groesse(kLegendeKleinSchrift, QSize(10, 7));
-    const QSize plot = PlotRechteck().size();
-    switch (TGraphAnsicht::LegendenPlatz(plot, voll, klein)) {
-    case TGraphAnsicht::TLegendenPlatz::Voll:
-        groesse(kLegendeSchrift, QSize(15, 10));
-        legende->setVisible(true);
-        break;
-    case TGraphAnsicht::TLegendenPlatz::Klein:
-        legende->setVisible(true);
-        break;
-    case TGraphAnsicht::TLegendenPlatz::Keiner:
-        legende->setVisible(false);
-        break;
-    }
-    // The legend sits inside the plot: laying out the inset again after the change.
-    QCPLayoutInset* inset = Chart->axisRect()->insetLayout();
-    inset->update(QCPLayoutElement::upPreparation);
-    inset->update(QCPLayoutElement::upMargins);
-    inset->update(QCPLayoutElement::upLayout);
 }
 
 void TGraphAbbildung::Zeichnen(QCPPainter& maler, int breite, int hoehe) {

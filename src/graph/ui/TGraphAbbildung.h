@@ -13,6 +13,7 @@
 
 class QCPAbstractPlottable;
 class QCPAxis;
+class QCPPlottableLegendItem;
 class QCPTextElement;
 class QCustomPlot;
 class QCPPainter;
@@ -64,11 +65,28 @@ public:
     // The points the chart holds for the curve in series `reihe` (document order).
     qsizetype Punktzahl(qsizetype reihe) const;
 
+    // Whether a legend of `kurven` entries can be shown on a plot `plotHoehe` pixels high:
+    // a legend is shown only while it takes at most half the plot's height, and every entry
+    // is at least the small legend font high. The entries are made only when it can (the
+    // work of more could never be seen); no drawing is laid out higher than the largest
+    // picture, so a curve without points gets a series in the chart only while a legend of
+    // all curves could be shown on that.
+    static bool LegendeMoeglich(qsizetype kurven, int plotHoehe);
+    // A line or symbol width as drawn: at most the plot's height (a wider line covers the
+    // plot all the same, and stroking it costs by its width). The document keeps its own.
+    static int SichtbareBreite(int breite, int plotHoehe);
+
 private:
+    static constexpr int kLegendeSchrift = 11;
+    static constexpr int kLegendeKleinSchrift = 8;
+
     void Allgemein();
     void Achsen();
     void KurvenAnlegen(const TDiagramm& d);
     void KurvenAussehen();
+    void Stifte();
+    void LegendeAnlegen();
+    void EintragAussehen(qsizetype i);
     void LegendeEinpassen();
     void StandbildPunkte();
 
@@ -77,7 +95,14 @@ private:
     QCPTextElement* FFuss = nullptr;
     TGraphOverlay* FOverlay = nullptr;
     std::array<QSharedPointer<TAchsenTicker>, 3> FTicker;
-    QVector<QCPAbstractPlottable*> FReihen; // one per curve, in document order
+    // One per curve, in document order; null for a curve without points and without a
+    // legend entry (nothing of it can be drawn).
+    QVector<QCPAbstractPlottable*> FReihen;
+    // The legend entry of each curve once the legend is made (LegendeAnlegen, at the first
+    // layout that can show it), kept here: the chart's own search for an entry runs through
+    // the whole legend.
+    QVector<QCPPlottableLegendItem*> FEintraege;
+    int FBreitenGrenze = 0; // the plot height the pens were last fitted to
     // Still picture: the curve of each series of rising X whose points are chosen at layout
     // time (null for the others), and the X mapping they were chosen for.
     struct TStandbildQuelle {
