@@ -86,6 +86,9 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
 const TCliBefehl befehl(
     "graph", "graph [FILE.ome...] [--into G.ogr] --out OUT.ogr", GraphBefehl,
     "Puts the series of the measurement files, with their calculated curves, into a new\n"
-    "graph (from the default graph) or into the graph file --into, and saves it as OUT.ogr.");
+    "graph (from the default graph) or into the graph file --into, and saves it as OUT.ogr.\n"
+    "Exit status 5: the graph was saved, but a calculated series was left out (its formula\n"
+    "refused) or an input file holds fewer measurements than its job planned; both are named\n"
+    "on standard error.");
 
 } // namespace
