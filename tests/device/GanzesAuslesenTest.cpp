@@ -235,10 +235,13 @@ TEST_F(GanzesAuslesen, MainWindowReadOutFailsAndOffersThePart) {
             // The transfer's error, the offer of the part, and message 25.
             const QList<int> erwartet =
                 f.Bloecke > 0 ? QList<int>{19, 16, 25} : QList<int>{19, 25};
-            ASSERT_EQ(Heim.Benutzer.Nummern(), erwartet);
-            EXPECT_TRUE(gezeigt[0].Text.contains(kUnvollstaendig)) << gezeigt[0].Text.toStdString();
-            if (f.Bloecke > 0) {
-                EXPECT_TRUE(gezeigt[1].Text.contains(teil)) << gezeigt[1].Text.toStdString();
+            EXPECT_EQ(Heim.Benutzer.Nummern(), erwartet);
+            if (Heim.Benutzer.Nummern() == erwartet) {
+                EXPECT_TRUE(gezeigt[0].Text.contains(kUnvollstaendig))
+                    << gezeigt[0].Text.toStdString();
+                if (f.Bloecke > 0) {
+                    EXPECT_TRUE(gezeigt[1].Text.contains(teil)) << gezeigt[1].Text.toStdString();
+                }
             }
             EXPECT_TRUE(h.GraphFenster().isEmpty());
             TeilPruefen(f, ziel, teil);
