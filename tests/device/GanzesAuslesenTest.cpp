@@ -150,7 +150,8 @@ TEST_F(GanzesAuslesen, CliReadFailsAndNamesThePart) {
         } else {
             EXPECT_EQ(r.Code, 4) << r.Fehler.toStdString();
             EXPECT_TRUE(r.Aus.trimmed().isEmpty()) << "no path of a complete file";
-            EXPECT_TRUE(r.Fehler.contains(Arg("message 19: ")) && r.Fehler.contains(kUnvollstaendig))
+            EXPECT_TRUE(r.Fehler.contains(Arg("message 19: ")) &&
+                        r.Fehler.contains(kUnvollstaendig))
                 << r.Fehler.toStdString();
             EXPECT_TRUE(r.Fehler.contains(Arg("message 25: "))) << r.Fehler.toStdString();
             EXPECT_EQ(r.Fehler.contains(Arg("incomplete: ") + teil), f.Bloecke > 0)
@@ -233,8 +234,7 @@ TEST_F(GanzesAuslesen, MainWindowReadOutFailsAndOffersThePart) {
             GanzPruefen(ziel);
         } else {
             // The transfer's error, the offer of the part, and message 25.
-            const QList<int> erwartet =
-                f.Bloecke > 0 ? QList<int>{19, 16, 25} : QList<int>{19, 25};
+            const QList<int> erwartet = f.Bloecke > 0 ? QList<int>{19, 16, 25} : QList<int>{19, 25};
             EXPECT_EQ(Heim.Benutzer.Nummern(), erwartet);
             if (Heim.Benutzer.Nummern() == erwartet) {
                 EXPECT_TRUE(gezeigt[0].Text.contains(kUnvollstaendig))
