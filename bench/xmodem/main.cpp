@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -130,6 +131,9 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < kBytes; ++i) {
             daten[i] = char((i * 131 + (i >> 9)) & 0xFF);
         }
+        // Its first four bytes announce its length, as a measurement file's do: the receiver
+        // takes the transfer as whole only when that many bytes arrived.
+        qToLittleEndian<qint32>(qint32(kBytes), daten.data());
         f.write(daten);
     }
     qint64 unser = -1, anker = -1;

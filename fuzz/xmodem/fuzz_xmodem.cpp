@@ -2,7 +2,9 @@
 // delivers them, with silent spells in between. The first byte of the input chooses how the
 // stream is cut. The receiver must end without a fault and keep its books straight: only
 // whole blocks are handed out, as many as it counted, and it answers only with the bytes the
-// protocol knows.
+// protocol knows. A transfer it calls complete has handed out at least the length the file
+// announced in its first four bytes, read here from the data itself: an EOT (or a noise byte
+// 0x04) before that must never pass for the end.
 #include "device/TXModemEmpfaenger.h"
 
 #include <cstdint>
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TXModemEmpfaenger e;
     Pruefen(e.Starten());
     qint64 ausgegeben = 0;
+    QByteArray anfang; // the first bytes handed out: the file's announced length
     qsizetype pos = 0;
     int stueck = 0;
     while (pos < laenge) {
@@ -48,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (daten.size() % TXModemEmpfaenger::BlockGroesse != 0) {
             std::abort();
         }
+        if (anfang.size() < 4) {
+            anfang += daten.left(4 - anfang.size());
+        }
         ausgegeben += daten.size();
     }
     if (schnitt & 0x40) {
@@ -61,6 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool fehler = e.Zustand() == TXModemEmpfaenger::TZustand::Fehler;
     if ((fertig && e.Fehlercode() != 0) || (fehler && e.Fehlercode() == 0)) {
         std::abort();
+    }
+    if (fertig) {
+        if (anfang.size() < 4) {
+            std::abort(); // complete without a single block
+        }
+        const qint32 angekuendigt = qint32(quint32(quint8(anfang[0])) |
+                                           (quint32(quint8(anfang[1])) << 8) |
+                                           (quint32(quint8(anfang[2])) << 16) |
+                                           (quint32(quint8(anfang[3])) << 24));
+        if (angekuendigt < 0 || ausgegeben < angekuendigt) {
+            std::abort();
+        }
     }
     return 0;
 }

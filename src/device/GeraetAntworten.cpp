@@ -1,5 +1,6 @@
 #include "device/GeraetAntworten.h"
 
+#include "measurement/MessDateiFormat.h"
 #include "shell/DatumZeit.h"
 #include "shell/Textkodierung.h"
 
@@ -57,14 +58,11 @@ std::optional<quint8> ZustandLesen(const QByteArray& antwort, const QByteArray& 
 }
 
 std::optional<qint32> DatenAnzahl(const QByteArray& stromAnfang) {
+    // SOH, the block number and its complement come before the file's first byte.
     if (stromAnfang.size() < 7) {
         return std::nullopt;
     }
-    const auto b = [&](int i) { return quint32(static_cast<quint8>(stromAnfang[i])); };
-    if (b(6) >= 0x80) {
-        return std::nullopt;
-    }
-    return qint32(b(3) | (b(4) << 8) | (b(5) << 16) | (b(6) << 24));
+    return MessDateiLaenge(QByteArrayView(stromAnfang).sliced(3));
 }
 
 } // namespace GeraetAntworten

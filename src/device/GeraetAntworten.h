@@ -30,9 +30,9 @@ constexpr quint8 ZustandAuftrag = 1;  // a job is entered
 constexpr quint8 ZustandMessung = 2;  // a measurement is running
 constexpr quint8 ZustandSpeicher = 4; // the memory holds a measurement
 
-// The byte count the instrument announces at the start of a transfer: data bytes 1 to 4 of
-// the first XMODEM block (stream bytes 4 to 7), little-endian. nullopt while fewer than 7
-// bytes are there, and for a count of 2^31 or more.
+// The byte count the instrument announces at the start of a transfer: the length field of the
+// measurement file (MessDateiLaenge) in data bytes 1 to 4 of the first XMODEM block (stream
+// bytes 4 to 7). nullopt while fewer than 7 bytes are there, and for a count of 2^31 or more.
 std::optional<qint32> DatenAnzahl(const QByteArray& stromAnfang);
 
 } // namespace GeraetAntworten

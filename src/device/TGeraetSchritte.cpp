@@ -4,6 +4,7 @@
 #include "device/TGeraetLauf.h"
 #include "device/TSeriellerPort.h"
 #include "device/TXModemUebertragung.h"
+#include "measurement/MessDateiLeser.h"
 #include "shell/DateiDialoge.h"
 #include "shell/Meldungen.h"
 #include "shell/TBenutzer.h"
@@ -281,6 +282,15 @@ void TGeraetSchritte::AuftragSenden(const QString& auftrag) {
             }
             if (!L.EmpfangFertig) {
                 L.LaufFehler = true;
+                return;
+            }
+            // The transfer counted every announced byte; the file must also read back as the
+            // measurement it is before the only other copy goes.
+            const TLeseErgebnis zurueck =
+                MessDateiGanz(L.Protokoll().ZielPfad(), app.AppConst.GeraeteListe);
+            if (!zurueck) {
+                L.Zeile(app.Texte.BefehlFehlerText);
+                L.FehlerMelden(Meldung::MessdateiLesefehler, zurueck.Meldung);
                 return;
             }
             L.Port().WartenAuf(kCrLf, L.WarteTicks, true, true);

@@ -1,5 +1,7 @@
 #include "device/TXModemEmpfaenger.h"
 
+#include "measurement/MessDateiFormat.h"
+
 QString TXModemEmpfaenger::FehlerText(int code) {
     switch (code) {
     case xmOk:
@@ -18,6 +20,10 @@ QString TXModemEmpfaenger::FehlerText(int code) {
         return QStringLiteral("Verbindung unterbrochen");
     case xmZeitueberschritt:
         return QStringLiteral("Zeitüberschreitung, der Sender antwortet nicht");
+    case xmUnvollstaendig:
+        return QStringLiteral("Übertragung vor dem Dateiende beendet, die Datei ist unvollständig");
+    case xmLaengeFehlt:
+        return QStringLiteral("Der erste Block nennt keine Dateilänge");
     }
     return QStringLiteral("Unbekannter Übertragungsfehler %1").arg(code);
 }
@@ -31,6 +37,7 @@ QByteArray TXModemEmpfaenger::Starten() {
     FBlock.clear();
     FDaten.clear();
     FBytes = 0;
+    FAngekuendigt = -1;
     FBloecke = 0;
     return QByteArray(1, NAK);
 }
@@ -48,9 +55,13 @@ QByteArray TXModemEmpfaenger::Zufuehren(QByteArrayView daten) {
             if (c == SOH) {
                 FLage = TLage::Block;
                 FBlock.clear();
-            } else if (c == EOT) {
+            } else if (c == EOT && Vollstaendig()) {
                 antwort += ACK;
                 antwort += Beenden(xmOk, false);
+            } else if (c == EOT) {
+                // Too early: whatever sent it, the file is not whole. A sender that means it
+                // repeats the EOT until the failures run out.
+                antwort += Fehlschlag(xmUnvollstaendig);
             } else if (c == CAN) {
                 FLage = TLage::Abbruch;
             } else {
@@ -89,7 +100,7 @@ QByteArray TXModemEmpfaenger::BlockPruefen() {
     FLage = TLage::Kopf;
     if (static_cast<quint8>(nummer + komplement) != 0xFF ||
         summe != static_cast<quint8>(FBlock[BlockGroesse + 2])) {
-        return Fehlschlag(false);
+        return Fehlschlag(xmZuVieleFehler);
     }
     if (nummer == static_cast<quint8>(FErwartet - 1)) {
         // Our ACK of that block got lost and the sender repeats it.
@@ -103,12 +114,20 @@ QByteArray TXModemEmpfaenger::BlockPruefen() {
     ++FBloecke;
     ++FErwartet;
     FFehler = 0;
+    if (FBloecke == 1) {
+        const auto laenge = MessDateiLaenge(QByteArrayView(FBlock).sliced(2, BlockGroesse));
+        if (!laenge) {
+            // The block is kept (it goes into the part file), but no end could be checked.
+            return Beenden(xmLaengeFehlt, true);
+        }
+        FAngekuendigt = *laenge;
+    }
     return QByteArray(1, ACK);
 }
 
-QByteArray TXModemEmpfaenger::Fehlschlag(bool zeit) {
+QByteArray TXModemEmpfaenger::Fehlschlag(int code) {
     if (++FFehler >= MaxFehler) {
-        return Beenden(zeit ? xmZeitueberschritt : xmZuVieleFehler, true);
+        return Beenden(code, true);
     }
     return QByteArray(1, NAK);
 }
@@ -121,7 +140,7 @@ QByteArray TXModemEmpfaenger::Zeitablauf() {
     const bool zeit = FLage != TLage::Spuelen;
     FLage = TLage::Kopf;
     FBlock.clear();
-    return Fehlschlag(zeit);
+    return Fehlschlag(zeit ? xmZeitueberschritt : xmZuVieleFehler);
 }
 
 QByteArray TXModemEmpfaenger::Abbrechen(int code) {

@@ -13,7 +13,15 @@
 // A good block is acknowledged and its data handed out; the block before it (a repeat, when
 // our ACK got lost) is acknowledged and dropped; a damaged block is answered with NAK. Ten
 // failures in a row, a block out of sequence or two CAN from the sender end the transfer
-// with an error code. EOT is acknowledged and ends it successfully.
+// with an error code.
+//
+// The data is a measurement file, and the file says how long it is: its first four bytes
+// (MessDateiLaenge). A transfer is whole only when that many bytes arrived (the last block
+// is padded, so a few more are normal and are kept). An EOT is acknowledged and ends the
+// transfer successfully only then; an EOT before it (the sender gave up early, or a 0x04 of
+// line noise between two blocks) is a failure like a damaged block: answered with NAK, and
+// the transfer waits on. A sender that really stops repeats its EOT until the tenth failure
+// ends the transfer (xmUnvollstaendig). A first block that announces no length cancels it.
 class TXModemEmpfaenger {
 public:
     static constexpr char SOH = 0x01;
@@ -36,6 +44,8 @@ public:
         xmSchreibfehler = 5,    // the target file could not be written
         xmVerbindung = 6,       // the line went away
         xmZeitueberschritt = 7, // ten time-outs in a row: the sender is silent
+        xmUnvollstaendig = 8,   // the sender kept ending before the announced length
+        xmLaengeFehlt = 9,      // the first block announces no file length
     };
     static QString FehlerText(int code);
 
@@ -56,6 +66,10 @@ public:
     bool Laeuft() const { return FZustand == TZustand::Laeuft; }
     int Fehlercode() const { return FFehlercode; }
     qint64 Bytes() const { return FBytes; }
+    // The file length the first block announced; -1 before it arrived.
+    qint64 Angekuendigt() const { return FAngekuendigt; }
+    // An EOT now would end the transfer successfully: the announced length has arrived.
+    bool Vollstaendig() const { return FAngekuendigt >= 0 && FBytes >= FAngekuendigt; }
     int Bloecke() const { return FBloecke; }
     // How long the adapter lets the line be silent before calling Zeitablauf: longer while
     // waiting for the next block than inside one.
@@ -69,7 +83,8 @@ public:
 private:
     enum class TLage { Kopf, Block, Abbruch, Spuelen };
 
-    QByteArray Fehlschlag(bool zeit);
+    // One more failure in a row; the tenth ends the transfer with `code`.
+    QByteArray Fehlschlag(int code);
     QByteArray Beenden(int code, bool canSenden);
     QByteArray BlockPruefen();
 
@@ -81,5 +96,6 @@ private:
     QByteArray FBlock;    // block bytes after SOH
     QByteArray FDaten;
     qint64 FBytes = 0;
+    qint64 FAngekuendigt = -1;
     int FBloecke = 0;
 };

@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <QtEndian>
+#include <optional>
 
 // The byte layout of measurement and job files, decoded from bytes in memory. The file
 // routines (MessDateiLeser.h) and the fuzz target use these.
@@ -22,6 +24,21 @@ struct TDatenBefund {
     qint64 Erwartet = 0;    // bytes the job should have produced
     qint64 Uebertragen = 0; // bytes the data part holds
 };
+
+// The total length a measurement file announces in its first field (Gesamtlaenge: Int32,
+// little-endian, at position 0): where its data part ends, counted from the file start.
+// Nothing while fewer than four bytes are given, and for a negative value (a job file's -1).
+// The XMODEM receiver learns from it when a read-out is whole, so it stays header-only.
+inline std::optional<qint32> MessDateiLaenge(QByteArrayView anfang) {
+    if (anfang.size() < 4) {
+        return std::nullopt;
+    }
+    const auto laenge = qFromLittleEndian<qint32>(anfang.data());
+    if (laenge < 0) {
+        return std::nullopt;
+    }
+    return laenge;
+}
 
 // The quick check: at least 21 bytes, and the device type name of the header is in `liste`
 // (without regard to case).

@@ -82,19 +82,21 @@ bool MessDateiPruefen(TShellKontext& app, const QString& datei, TMessDatei& arbe
 
 namespace {
 
-TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, TMessDatei& ziel) {
+// The read itself, showing nothing: what the file held beside the values lands in `befund`,
+// its announced length in `kopf` and its size in `groesse`.
+TLeseErgebnis Einlesen(const QString& datei, bool nurAuftrag, TMessDatei& ziel,
+                       TDatenBefund& befund, TKopfInfo& kopf, qint64& groesse) {
     QFile f(datei);
     TLeseErgebnis e = Oeffnen(f);
     if (!e) {
         return MitDatei(e, datei);
     }
-    const qint64 groesse = f.size();
+    groesse = f.size();
 
     // The header is read from the file's first bytes, with more of the file when it is longer.
     QByteArray puffer;
     Nachlesen(f, puffer, kErsterBlock);
     TMessDatei d;
-    TKopfInfo kopf;
     for (;;) {
         d = ziel;
         d.Messreihen.clear();
@@ -111,7 +113,6 @@ TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, T
     if (!e) {
         return MitDatei(e, datei);
     }
-    TDatenBefund befund;
     if (!nurAuftrag) {
         // Only the declared data part and the few bytes its last cycle may reach beyond it.
         const qint64 daten = std::max<qint64>(0, qint64(kopf.Gesamtlaenge) - kopf.Ende);
@@ -128,6 +129,16 @@ TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, T
         }
     }
     ziel = std::move(d);
+    return {};
+}
+
+TLeseErgebnis Lesen(TShellKontext& app, const QString& datei, bool nurAuftrag, TMessDatei& ziel) {
+    TDatenBefund befund;
+    TKopfInfo kopf;
+    qint64 groesse = 0;
+    if (const TLeseErgebnis e = Einlesen(datei, nurAuftrag, ziel, befund, kopf, groesse); !e) {
+        return e;
+    }
     TLeseErgebnis ergebnis;
     if (!nurAuftrag) {
         if (befund.Zurueck) {
@@ -248,6 +259,35 @@ TLeseErgebnis MessDateiLesen(TShellKontext& app, const QString& datei, bool nurA
                              TMessDatei& ziel) {
     try {
         return Lesen(app, datei, nurAuftrag, ziel);
+    } catch (const std::bad_alloc&) {
+        return MitDatei(TLeseErgebnis::Fehler(Arbeitsspeicher::ErschoepftText(), -1), datei);
+    }
+}
+
+TLeseErgebnis MessDateiGanz(const QString& datei, const QStringList& geraeteListe) {
+    if (!IstMessDatei(datei, geraeteListe)) {
+        return MitDatei(TLeseErgebnis::Fehler(
+                            QStringLiteral("keine Messdatei eines bekannten Gerätetyps"), -1),
+                        datei);
+    }
+    try {
+        TMessDatei d;
+        TDatenBefund befund;
+        TKopfInfo kopf;
+        qint64 groesse = 0;
+        if (const TLeseErgebnis e = Einlesen(datei, false, d, befund, kopf, groesse); !e) {
+            return e;
+        }
+        // The reader takes missing bytes as zeros; a whole file has none missing.
+        if (groesse < kopf.Gesamtlaenge) {
+            return MitDatei(TLeseErgebnis::Fehler(
+                                QStringLiteral("Die Datei hält %1 der angekündigten %2 Bytes")
+                                    .arg(groesse)
+                                    .arg(kopf.Gesamtlaenge),
+                                groesse),
+                            datei);
+        }
+        return {};
     } catch (const std::bad_alloc&) {
         return MitDatei(TLeseErgebnis::Fehler(Arbeitsspeicher::ErschoepftText(), -1), datei);
     }

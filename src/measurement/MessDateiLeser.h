@@ -27,6 +27,12 @@ bool IstMessDatei(const QString& datei, const QStringList& geraeteListe);
 TLeseErgebnis MessDateiLesen(TShellKontext& app, const QString& datei, bool nurAuftrag,
                              TMessDatei& ziel);
 
+// Whether `datei` is a whole measurement file, as a read-out must have left it before the
+// instrument's memory may be cleared: a measurement file of a device type of `geraeteListe`
+// whose header and data part read, and that holds every byte its header announces. Shows
+// nothing; the result says what is wrong.
+TLeseErgebnis MessDateiGanz(const QString& datei, const QStringList& geraeteListe);
+
 // Imports any file as one series of byte values (0..255), one per measuring period from the
 // file's modification time (one per second when the record has no measuring frequency).
 // Only the job and series fields change.

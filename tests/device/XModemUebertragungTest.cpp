@@ -74,6 +74,41 @@ TEST(XModemUebertragung, ReceivesOverAMegabyteFromLrzszSx) {
     heim.GleicheMessung(quelle, heim.DatenPfad() + QStringLiteral("empfangen.ome"));
 }
 
+// sx sends a measurement file cut short: the header announces 20,000 bytes, 5,000 come. sx
+// ends with EOT after its last block; the receiver refuses it until the failures run out,
+// keeps the blocks as the part file and leaves the target name free.
+TEST(XModemUebertragung, AFileFromSxShorterThanItAnnouncesIsRefused) {
+    if (QStandardPaths::findExecutable(QStringLiteral("sx")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty()) {
+        GTEST_SKIP() << "lrzsz sx or socat missing";
+    }
+    TTestHeim heim;
+    const QByteArray gesendet = heim.Messdatei(20000).left(5000);
+    const QString quelle = heim.Pfad(QStringLiteral("kurz.ome"));
+    heim.Schreiben(quelle, gesendet);
+
+    TSocatPaar paar;
+    ASSERT_TRUE(paar.Bereit());
+    QProcess sx;
+    sx.setStandardInputFile(paar.A());
+    sx.setStandardOutputFile(paar.A());
+    sx.start(QStringLiteral("sx"), {QStringLiteral("-q"), quelle});
+    ASSERT_TRUE(sx.waitForStarted(5000));
+
+    TQtSeriellerPort port;
+    ASSERT_TRUE(port.Oeffnen({paar.B(), 115200, 8, 1, 0})) << port.Fehlertext().toStdString();
+    TXModemUebertragung t(port);
+    t.ZielSetzen(heim.DatenPfad(), QStringLiteral("kurz.ome"));
+    EXPECT_EQ(EmpfangenBisFertig(t, 60000), TXModemEmpfaenger::xmUnvollstaendig);
+    sx.waitForFinished(30000);
+    EXPECT_NE(sx.exitCode(), 0) << "sx took the refused end for a success";
+    EXPECT_FALSE(QFile::exists(heim.DatenPfad() + QStringLiteral("kurz.ome")));
+    EXPECT_EQ(t.TeilDatei(), heim.DatenPfad() + QStringLiteral("kurz_unvollstaendig.ome"));
+    const QByteArray teil = DateiLesen(t.TeilDatei());
+    EXPECT_EQ(teil.size(), (gesendet.size() + 127) / 128 * 128);
+    EXPECT_TRUE(teil.startsWith(gesendet));
+}
+
 // Faults of the simulated instrument during a transfer: each ends the transfer with its
 // code, in bounded time, and an existing file of the same name stays as it was.
 TEST(XModemUebertragung, FaultsEndTheTransferAndKeepTheOldFile) {
@@ -86,6 +121,8 @@ TEST(XModemUebertragung, FaultsEndTheTransferAndKeepTheOldFile) {
         {"stall", TXModemEmpfaenger::xmZeitueberschritt},
         {"cancel", TXModemEmpfaenger::xmSenderAbbruch},
         {"hangup", TXModemEmpfaenger::xmVerbindung},
+        {"early-eot:2", TXModemEmpfaenger::xmUnvollstaendig},
+        {"noise-eot", TXModemEmpfaenger::xmOk},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Fehler);

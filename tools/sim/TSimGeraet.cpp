@@ -11,7 +11,8 @@ namespace {
 constexpr char SOH = 0x01, EOT = 0x04, ACK = 0x06, NAK = 0x15, CAN = 0x18;
 const QByteArray kCrLf("\r\n");
 const QString kUhrMuster = QStringLiteral("hh:nn:ss dd.mm.yy");
-constexpr int kStoerBlock = 3; // where stall, cancel and hangup strike, and the bad block
+// Where stall, cancel, hangup and the noise EOT strike, and the bad block.
+constexpr int kStoerBlock = 3;
 
 void Meldung(const QString& text) {
     std::fprintf(stderr, "orvan-sim: %s\n", text.toLocal8Bit().constData());
@@ -284,7 +285,19 @@ void TSimGeraet::XModemSenden() {
     }
     const QByteArray& daten = FOpt.Daten;
     const int bloecke = int((daten.size() + 127) / 128);
+    int gesendet = 0;
     for (int n = 0; n < bloecke; ++n) {
+        if (FOpt.Fehler == u"early-eot" && n == FOpt.EotNach) {
+            // The instrument ends the transfer as if its memory ended here.
+            Meldung(QStringLiteral("early EOT after %1 of %2 blocks").arg(n).arg(bloecke));
+            break;
+        }
+        if (n == kStoerBlock && FOpt.Fehler == u"noise-eot") {
+            // A 0x04 of line noise between two blocks; the instrument knows nothing of it and
+            // sends the next block at once.
+            Meldung(QStringLiteral("noise EOT before block %1").arg(n + 1));
+            FPty.Schreiben(QByteArray(1, EOT));
+        }
         if (n == kStoerBlock) {
             if (FOpt.Fehler == u"stall") {
                 Meldung(QStringLiteral("stall"));
@@ -334,13 +347,21 @@ void TSimGeraet::XModemSenden() {
             Meldung(QStringLiteral("no ACK for block %1").arg(n + 1));
             return;
         }
+        gesendet = n + 1;
     }
-    for (int versuch = 0; versuch < 10; ++versuch) {
+    // The end, repeated until the receiver acknowledges it (or ten times).
+    bool eotBestaetigt = false;
+    for (int versuch = 0; versuch < 10 && !eotBestaetigt; ++versuch) {
         FPty.Schreiben(QByteArray(1, EOT));
-        if (Warten(5000) == ACK) {
-            break;
+        c = Warten(5000);
+        if (c == -2) {
+            return;
         }
+        eotBestaetigt = c == ACK;
     }
-    Meldung(QStringLiteral("sent %1 blocks").arg(bloecke));
+    Meldung(QStringLiteral("sent %1 of %2 blocks, EOT %3")
+                .arg(gesendet)
+                .arg(bloecke)
+                .arg(eotBestaetigt ? QStringLiteral("acknowledged") : QStringLiteral("refused")));
     FPty.Schreiben(kCrLf); // the instrument ends the read-out with a line end
 }

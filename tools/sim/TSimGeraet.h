@@ -15,7 +15,8 @@ struct TSimOptionen {
     QByteArray Daten;    // the measurement in its memory (empty: none)
     int Status = -1;     // the two status digits as a number, -1: from the memory state
     double Uhr = 0;      // its clock at start (TDateTime), 0: the computer's clock
-    QString Fehler;      // no-echo, garble, stall, bad-block, cancel, hangup
+    QString Fehler;      // no-echo, garble, stall, bad-block, cancel, hangup, early-eot, noise-eot
+    int EotNach = 0;     // early-eot: the blocks sent before the EOT
     int PunktMs = 300;   // clearing the memory: a dot every PunktMs
     int LoeschMs = 1500; // ... for this long
     int MaxSekunden = 600;

@@ -29,7 +29,8 @@ int Aufruf(const char* grund) {
     std::fprintf(stderr,
                  "orvan-sim: %s\nusage: orvan-sim --home DIR --device NAME --link PATH "
                  "[--data FILE.ome] [--status N] [--clock \"hh:nn:ss dd.mm.yy\"] "
-                 "[--fault no-echo|garble|stall|bad-block|cancel|hangup] [--max-seconds N] "
+                 "[--fault no-echo|garble|stall|bad-block|cancel|hangup|early-eot:K|noise-eot] "
+                 "[--max-seconds N] "
                  "[--dot-ms N] [--clear-ms N]\n",
                  grund);
     return 1;
@@ -50,7 +51,20 @@ int Lauf(QCoreApplication& qapp) {
                     "  --data FILE.ome     recorded data the instrument sends when read out\n"
                     "  --status N          device state reported (0-99)\n"
                     "  --clock TEXT        instrument clock \"hh:nn:ss dd.mm.yy\"\n"
-                    "  --fault KIND        no-echo, garble, stall, bad-block, cancel or hangup\n"
+                    "  --fault KIND        what goes wrong:\n"
+                    "                        no-echo    commands are not echoed, nothing answers\n"
+                    "                        garble     every reply arrives as '#' characters\n"
+                    "                        stall      the read-out stops after 3 blocks, silent\n"
+                    "                        bad-block  block 4 arrives damaged once\n"
+                    "                        cancel     the read-out is cancelled after 3 blocks\n"
+                    "                        hangup     the line goes away after 3 blocks\n"
+                    "                        early-eot:K  the read-out ends (EOT, repeated while\n"
+                    "                                   refused) after K blocks, before the file\n"
+                    "                                   is whole\n"
+                    "                        noise-eot  a 0x04 noise byte on the line between\n"
+                    "                                   blocks 3 and 4; the read-out goes on\n"
+                    "                      Each clear-memory command is logged on standard error as\n"
+                    "                      \"clear memory\", so a test can tell whether it came.\n"
                     "  --max-seconds N     end after N seconds\n"
                     "  --dot-ms N          milliseconds per progress dot\n"
                     "  --clear-ms N        milliseconds the memory clearing takes\n"
@@ -86,8 +100,15 @@ int Lauf(QCoreApplication& qapp) {
             opt.Fehler = w;
             static const QStringList arten = {
                 QStringLiteral("no-echo"),   QStringLiteral("garble"), QStringLiteral("stall"),
-                QStringLiteral("bad-block"), QStringLiteral("cancel"), QStringLiteral("hangup")};
-            ok = arten.contains(w);
+                QStringLiteral("bad-block"), QStringLiteral("cancel"), QStringLiteral("hangup"),
+                QStringLiteral("noise-eot")};
+            if (w.startsWith(u"early-eot:")) {
+                opt.Fehler = QStringLiteral("early-eot");
+                opt.EotNach = w.mid(10).toInt(&ok);
+                ok = ok && opt.EotNach >= 0;
+            } else {
+                ok = arten.contains(w);
+            }
         } else if (a == u"--max-seconds") {
             opt.MaxSekunden = w.toInt(&ok);
         } else if (a == u"--dot-ms") {
