@@ -233,9 +233,10 @@ const TZeile kZeilen[] = {
     {"sim_run", TProgramm::Sim, TStrom::Aus,
      {Arg("--home"), Arg("@@"), Arg("--device"), Arg("TypA"), Arg("--link"), Arg("@link"),
       Arg("--max-seconds"), Arg("1")}},
-    // orvan-render: its step times on standard error.
+    // orvan-render, as orvan-cli starts it: its step times on standard error.
     {"render_times", TProgramm::Render, TStrom::Fehler,
-     {Arg("@@"), Arg("200x100"), Arg("@G.ogr"), Arg("@bild.png")}, false,
+     {Arg(ORVAN_BIN_DIR "/orvan-cli"), Arg("@@"), Arg("200x100"), Arg("@G.ogr"), Arg("@bild.png")},
+     false,
      "ORVAN_RENDER_ZEITEN=1"},
     // orvan-cli: its own help and version, and every command that prints.
     {"cli_help", TProgramm::Cli, TStrom::Aus, {Arg("--help")}},
