@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 TMDIGraphWin::TMDIGraphWin(TShellKontext& app, const TDiagramm& vorlage,
@@ -44,7 +45,11 @@ TMDIGraphWin::TMDIGraphWin(TShellKontext& app, const TDiagramm& vorlage,
     Aktualisieren();
 }
 
-TMDIGraphWin::~TMDIGraphWin() = default;
+TMDIGraphWin::~TMDIGraphWin() {
+    // The undo stack clears itself when it goes, after this window, and says so; nobody may
+    // hear that any more: neither this window nor the main window that follows its steps.
+    FSchritte->disconnect();
+}
 
 void TMDIGraphWin::ChartAnlegen() {
     Chart = new QCustomPlot(this);
