@@ -23,8 +23,8 @@ bool GeraetBefehl(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet& aktuel
         TGeraetLauf lauf(app, umgebung, aktuell, geraet, dialogZeigen, autoSchliessen);
         ok = lauf.Ausfuehren(befehl, parameter);
         if (bericht) {
-            bericht->Teil = lauf.TeilDatei;
-            bericht->Abgebrochen = lauf.Abgebrochen;
+            bericht->Teil = lauf.TeilDatei();
+            bericht->Abgebrochen = lauf.Abgebrochen();
         }
     }
     gLaufAktiv = false;
