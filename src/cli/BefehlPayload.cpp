@@ -39,12 +39,12 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
         return cliAbgelehnt;
     }
     TMessDatei& d = k.App.ArbeitsDatei;
-    const TAuftragErgebnis auftrag = AuftragErzeugen(d, Uhr::Jetzt());
+    const TErgebnisWert<QByteArray> auftrag = AuftragErzeugen(d, Uhr::Jetzt());
     if (!auftrag) {
-        Fehlerausgabe(QStringLiteral("error: ") + auftrag.Fehler);
+        Fehlerausgabe(QStringLiteral("error: ") + auftrag.Meldung);
         return cliFehler;
     }
-    Ausgabe(QString::fromLatin1(auftrag.Auftrag.toHex()));
+    Ausgabe(QString::fromLatin1(auftrag.Wert.toHex()));
     const TBerechnungen b = Berechnungen(d, k.App.Texte);
     k.App.Speicherbedarf = b.Speicherbedarf;
     if (!b) {
@@ -60,9 +60,9 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl(
-    "payload", "payload JOB.oor [--now TDATETIME]", Payload,
-    "Reads the job file as the job dialog does and prints the job command for the\n"
-    "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
+const TCliBefehl
+    befehl("payload", "payload JOB.oor [--now TDATETIME]", Payload,
+           "Reads the job file as the job dialog does and prints the job command for the\n"
+           "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
 
 } // namespace

@@ -8,13 +8,13 @@
 TSendeErgebnis AuftragSenden(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet& aktuell,
                              TMessDatei& datei) {
     TSendeErgebnis e;
-    const TAuftragErgebnis nutzlast = AuftragErzeugen(datei, Uhr::Jetzt());
+    const TErgebnisWert<QByteArray> nutzlast = AuftragErzeugen(datei, Uhr::Jetzt());
     if (!nutzlast) {
-        e.Fehler = nutzlast.Fehler;
+        e.Fehler = nutzlast.Meldung;
         return e;
     }
     e.Gebaut = true;
-    e.Parameter = Textkodierung::AusWindows1252(nutzlast.Auftrag);
+    e.Parameter = Textkodierung::AusWindows1252(nutzlast.Wert);
     // The run works on its own copy of the device; the record may change under it no more.
     const TGeraet geraet = datei;
     TLaufBericht bericht;

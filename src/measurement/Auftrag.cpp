@@ -28,26 +28,27 @@ enum : int {
 
 } // namespace
 
-TAuftragErgebnis AuftragErzeugen(TMessDatei& d, double jetzt) {
+TErgebnisWert<QByteArray> AuftragErzeugen(TMessDatei& d, double jetzt) {
     using namespace ByteFolge;
-    TAuftragErgebnis e;
+    TErgebnisWert<QByteArray> e;
     const QVector<bool>& f = d.AuftragSendFlags;
     auto flag = [&](int k) {
         if (k >= f.size()) {
-            e.Fehler = QStringLiteral("AuftragSendFlags hat nur %1 Einträge, Eintrag %2 fehlt")
-                           .arg(f.size())
-                           .arg(k);
+            e = TErgebnis::Fehler(
+                QStringLiteral("AuftragSendFlags hat nur %1 Einträge, Eintrag %2 fehlt")
+                    .arg(f.size())
+                    .arg(k));
             return false;
         }
         return f[k];
     };
     auto text = [&](const QString& t, const char* feld) {
-        if (!Text(e.Auftrag, t)) {
-            e.Fehler = QStringLiteral("Der Text \"%1\" ist länger als 65535 Zeichen")
-                           .arg(QLatin1String(feld));
+        if (!Text(e.Wert, t)) {
+            e = TErgebnis::Fehler(QStringLiteral("Der Text \"%1\" ist länger als 65535 Zeichen")
+                                      .arg(QLatin1String(feld)));
         }
     };
-    QByteArray& b = e.Auftrag;
+    QByteArray& b = e.Wert;
     TAuftrag& a = d.Auftrag;
     const std::pair<const char*, const QString*> texte[] = {
         {"AuftragName", &a.AuftragName}, {"Firma", &a.Firma},         {"Abteilung", &a.Abteilung},
@@ -85,7 +86,7 @@ TAuftragErgebnis AuftragErzeugen(TMessDatei& d, double jetzt) {
                 continue;
             }
             if (!r) {
-                e.Fehler = QStringLiteral("Zu Kanal %1 gibt es keine Messreihe").arg(c);
+                e = TErgebnis::Fehler(QStringLiteral("Zu Kanal %1 gibt es keine Messreihe").arg(c));
                 break;
             }
             switch (k) {

@@ -76,7 +76,7 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
         ASSERT_TRUE(ergebnis.Gebaut) << ergebnis.Fehler.toStdString();
         EXPECT_EQ(t.Heim.Benutzer.Nummern(), fall.Nachrichten);
         TMessDatei kopie = app.ArbeitsDatei;
-        const QByteArray nutzlast = AuftragErzeugen(kopie, app.ArbeitsDatei.Auftrag.Start).Auftrag;
+        const QByteArray nutzlast = AuftragErzeugen(kopie, app.ArbeitsDatei.Auftrag.Start).Wert;
         const QString gemeldet = Arg("job of %1 characters").arg(nutzlast.size());
         EXPECT_EQ(t.Sim->Meldungen().contains(gemeldet), fall.Gesendet)
             << t.Sim->Meldungen().toStdString();
