@@ -45,10 +45,11 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
         return cliFehler;
     }
     Ausgabe(QString::fromLatin1(auftrag.Wert.toHex()));
-    const TBerechnungen b = Berechnungen(d, k.App.Texte);
+    const TErgebnisWert<TBerechnungen> ergebnis = Berechnungen(d, k.App.Texte);
+    const TBerechnungen& b = ergebnis.Wert;
     k.App.Speicherbedarf = b.Speicherbedarf;
-    if (!b) {
-        Fehlerausgabe(QStringLiteral("error: ") + b.Fehler);
+    if (!ergebnis) {
+        Fehlerausgabe(QStringLiteral("error: ") + ergebnis.Meldung);
         return cliFehler;
     }
     Ausgabe(QStringLiteral("Speicherbedarf=%1 Prozent=%2 Farbe=%3 Reihen=%4 Dauer=%5")

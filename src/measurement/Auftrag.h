@@ -19,7 +19,8 @@ struct TSprachTexte;
 TErgebnisWert<QByteArray> AuftragErzeugen(TMessDatei& datei, double jetzt);
 
 // Memory use, its share of the instrument memory, the number of active series and the
-// duration of a job.
+// duration of a job. Fails when a figure cannot be computed (memory size or frequency 0, a
+// memory use beyond 32 bits); the value then holds the figures computed before.
 struct TBerechnungen {
     quint32 Speicherbedarf = 0;
     double Prozent = 0;  // Speicherbedarf / Speicher * 100
@@ -27,8 +28,5 @@ struct TBerechnungen {
     bool Rot = false;    // more than the instrument holds
     int AnzahlReihen = 0;
     QString Messdauer; // "1 Tage 12 Std 0 Min 0.000 Sek"
-    QString Fehler;    // set when a figure cannot be computed (memory size or frequency 0)
-
-    explicit operator bool() const { return Fehler.isEmpty(); }
 };
-TBerechnungen Berechnungen(const TMessDatei& datei, const TSprachTexte& texte);
+TErgebnisWert<TBerechnungen> Berechnungen(const TMessDatei& datei, const TSprachTexte& texte);

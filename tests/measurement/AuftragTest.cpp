@@ -82,22 +82,22 @@ TEST(Berechnungen, MemoryShareAndColour) {
     d.Messreihen[2].Aktiv = 0;
     TSprachTexte texte;
     d.Speicher = 4096;
-    TBerechnungen b = Berechnungen(d, texte);
-    ASSERT_TRUE(b) << b.Fehler.toStdString();
-    EXPECT_EQ(b.Speicherbedarf, 4080u);
-    EXPECT_EQ(b.Fortschritt, 99);
-    EXPECT_FALSE(b.Rot);
-    EXPECT_EQ(b.AnzahlReihen, 2);
+    TErgebnisWert<TBerechnungen> b = Berechnungen(d, texte);
+    ASSERT_TRUE(b) << b.Meldung.toStdString();
+    EXPECT_EQ(b->Speicherbedarf, 4080u);
+    EXPECT_EQ(b->Fortschritt, 99);
+    EXPECT_FALSE(b->Rot);
+    EXPECT_EQ(b->AnzahlReihen, 2);
     d.Speicher = 4000;
     b = Berechnungen(d, texte);
-    EXPECT_EQ(b.Speicherbedarf, 4080u);
-    EXPECT_EQ(b.Fortschritt, 102);
-    EXPECT_TRUE(b.Rot);
+    EXPECT_EQ(b->Speicherbedarf, 4080u);
+    EXPECT_EQ(b->Fortschritt, 102);
+    EXPECT_TRUE(b->Rot);
     // A series met when the memory is already full adds nothing.
     d.Speicher = 1000;
     d.Messreihen[2].Aktiv = 1;
-    EXPECT_EQ(Berechnungen(d, texte).Speicherbedarf, 2080u);
-    EXPECT_EQ(Berechnungen(d, texte).AnzahlReihen, 3);
+    EXPECT_EQ(Berechnungen(d, texte)->Speicherbedarf, 2080u);
+    EXPECT_EQ(Berechnungen(d, texte)->AnzahlReihen, 3);
 }
 
 TEST(Berechnungen, Duration) {
@@ -116,7 +116,7 @@ TEST(Berechnungen, Duration) {
         TMessDatei d = BeispielAuftrag();
         d.Auftrag.MessTakte = f.Takte;
         d.Messfrequenz = double(f.Takt) / f.Teiler;
-        EXPECT_EQ(Berechnungen(d, texte).Messdauer.toStdString(), f.Text);
+        EXPECT_EQ(Berechnungen(d, texte)->Messdauer.toStdString(), f.Text);
     }
 }
 
@@ -124,15 +124,15 @@ TEST(Berechnungen, FiguresThatCannotBeComputed) {
     TSprachTexte texte;
     TMessDatei d = BeispielAuftrag();
     d.Speicher = 0;
-    TBerechnungen b = Berechnungen(d, texte);
+    TErgebnisWert<TBerechnungen> b = Berechnungen(d, texte);
     EXPECT_FALSE(b);
-    EXPECT_TRUE(b.Fehler.contains("Speicher"));
-    EXPECT_TRUE(b.Messdauer.isEmpty());
+    EXPECT_TRUE(b.Meldung.contains("Speicher"));
+    EXPECT_TRUE(b->Messdauer.isEmpty());
     d = BeispielAuftrag();
     d.Messfrequenz = 0;
     b = Berechnungen(d, texte);
     EXPECT_FALSE(b);
-    EXPECT_TRUE(b.Fehler.contains("Messfrequenz"));
+    EXPECT_TRUE(b.Meldung.contains("Messfrequenz"));
     d = BeispielAuftrag();
     d.Speicher = 0xFFFFFFFF;
     d.Auftrag.AbstandZeitstempel = 0xFFFFFFFF;
