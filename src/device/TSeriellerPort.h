@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/TPortProtokoll.h"
+#include "shell/TErgebnis.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -92,7 +93,7 @@ signals:
 protected:
     // The device primitives. An open that fails because the device is not there sets
     // FGibtEsNicht.
-    virtual bool GeraetOeffnen(const TPortEinstellungen& einstellungen, QString& fehler) = 0;
+    virtual TErgebnis GeraetOeffnen(const TPortEinstellungen& einstellungen) = 0;
     virtual void GeraetSchliessen() = 0;
     virtual bool GeraetSchreiben(const QByteArray& daten) = 0;
     // Waits at most `ms` for bytes without running the event loop; returns what came
