@@ -57,10 +57,9 @@ TEST(Berechnungsformel, References) {
         {"M99999999999", std::nullopt},
     };
     for (const TFall& f : faelle) {
-        QString fehler;
-        EXPECT_EQ(Berechnungsformel::Bezuege(QLatin1String(f.Formel), &fehler), f.Bezuege)
-            << f.Formel;
-        EXPECT_EQ(fehler.isEmpty(), f.Bezuege.has_value()) << f.Formel;
+        const TErgebnisWert<QVector<int>> r = Berechnungsformel::Bezuege(QLatin1String(f.Formel));
+        EXPECT_EQ(r ? std::optional<QVector<int>>(r.Wert) : std::nullopt, f.Bezuege) << f.Formel;
+        EXPECT_EQ(r.Meldung.isEmpty(), f.Bezuege.has_value()) << f.Formel;
     }
     EXPECT_EQ(Berechnungsformel::Formel("Summe=M0+M1"), QStringLiteral("M0+M1"));
     EXPECT_EQ(Berechnungsformel::Formel("a=b=M1"), QStringLiteral("b=M1"));
