@@ -75,9 +75,10 @@ bool MessDateiPruefen(TShellKontext& app, const QString& datei, TMessDatei& arbe
     if (!IstMessDatei(datei, app.AppConst.GeraeteListe)) {
         return false;
     }
-    // A catalogue entry that cannot be read makes the file unusable as well.
+    // A catalogue entry with a faulty value makes the file unusable as well; a missing file or
+    // section, told to the user by the catalogue, does not stop it.
     const TErgebnis g = GeraetLesen(app, app.AppConst.Geraet, arbeit);
-    return g.Meldung.isEmpty();
+    return g || g.Gezeigt;
 }
 
 namespace {

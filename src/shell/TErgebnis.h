@@ -10,12 +10,14 @@
 // involved) and `Position`, where there is one, where it was found: the byte offset in a
 // file, or the character index in a text. `Nummer` is the numbered message (Meldungen.h)
 // that tells the user, where the failure has one. A function either shows its failure or
-// returns it, never both.
+// returns it to be shown; one that must show it itself (the catalogue, a device run) says so
+// in `Gezeigt`, and its callers show nothing more.
 struct [[nodiscard]] TErgebnis {
     bool Ok = true;
     QString Meldung;
     qint64 Position = -1;
     int Nummer = 0;
+    bool Gezeigt = false;
 
     explicit operator bool() const { return Ok; }
 
@@ -24,6 +26,10 @@ struct [[nodiscard]] TErgebnis {
     }
     static TErgebnis FehlerNummer(int nummer, const QString& meldung) {
         return {false, meldung, -1, nummer};
+    }
+    // A failure the user has been shown already: message `nummer` with `meldung`.
+    static TErgebnis FehlerGezeigt(int nummer, const QString& meldung) {
+        return {false, meldung, -1, nummer, true};
     }
 };
 

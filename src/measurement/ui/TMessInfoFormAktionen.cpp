@@ -179,7 +179,7 @@ void TMessInfoForm::BtnMessdateiAuswahlClick() {
 void TMessInfoForm::BtnAuftragNeuClick() {
     const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FArbeit);
     if (!g) {
-        if (!g.Meldung.isEmpty()) {
+        if (!g.Gezeigt) {
             Nachricht(g.Meldung);
         }
         return;
