@@ -197,7 +197,7 @@ TEST(BefehlSim, FaultsOfTheInstrument) {
         t.Heim.Schreiben(ziel, "old");
         const auto gelesen =
             GeraetDatenLesen(t.Heim.App, t.Heim.App.Geraete, t.Heim.App.AktuellesGeraet, ziel);
-        EXPECT_EQ(gelesen.has_value(), f.Ergebnis);
+        EXPECT_EQ(bool(gelesen), f.Ergebnis);
         EXPECT_EQ(t.Heim.Benutzer.Nummern(), f.Nachrichten) << t.Sim->Meldungen().toStdString();
         EXPECT_EQ(t.Heim.Lesen(ziel).startsWith(messung), f.Ergebnis);
         if (!f.Ergebnis) {
