@@ -24,13 +24,9 @@ std::string OneLine(const char* text) {
     return line;
 }
 
-template <typename Error> void Report(std::ostream& err, const Error& error) {
-    err << error.ClassName() << ": " << OneLine(error.what()) << '\n';
-}
-
-// A compile error also names its place where the compiler knows it, on a line of its own:
+// "CLASS: MESSAGE"; an error that knows its place names it on a line of its own:
 // Stelle 7: "**" (the character index in the formula, counted from 0, and the text there).
-void Report(std::ostream& err, const EMathParserError& error) {
+void Report(std::ostream& err, const EFormulaError& error) {
     err << error.ClassName() << ": " << OneLine(error.what()) << '\n';
     if (error.Position >= 0)
         err << "Stelle " << error.Position << ": \"" << OneLine(error.Token.c_str()) << "\"\n";
