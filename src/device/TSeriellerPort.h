@@ -48,8 +48,6 @@ public:
     // The last open failed because the device is not there (unplugged, or a link to a
     // pseudo-terminal whose other side has ended), not because it is held or refused.
     bool GibtEsNicht() const { return FGibtEsNicht; }
-    // Set when the other side hung up or the device went away; cleared by opening.
-    bool Getrennt() const { return FGetrennt; }
 
     // Sending. A closed port is opened again with its last settings first; false when that
     // fails or the device refuses the bytes.
@@ -113,7 +111,7 @@ private:
     void AnkuendigungPlanen();
 
     bool FOffen = false;
-    bool FGetrennt = false;
+    bool FGetrennt = false; // the other side hung up or the device went away; cleared by opening
     bool FGeoeffnetGewesen = false;
     TPortEinstellungen FEinstellungen;
     QString FFehlertext;
