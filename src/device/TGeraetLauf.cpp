@@ -255,9 +255,10 @@ void TGeraetLauf::EmpfangStarten() {
     FProtokoll->Starten();
 }
 
-bool TGeraetLauf::Auslesen(QString& datei) {
+bool TGeraetLauf::Auslesen(const QString& datei) {
     FEmpfangFertig = false;
-    BefehlAusfuehren(FLaufGeraet.DatenLesenBefehl, datei);
+    QString parameter = datei;
+    BefehlAusfuehren(FLaufGeraet.DatenLesenBefehl, parameter);
     while (UebertragungLaeuft()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }

@@ -67,7 +67,7 @@ public:
     void BefehlAusfuehren(const QString& befehl, QString& parameter) override;
     void EmpfangZielSetzen(const QString& ziel) override;
     void EmpfangStarten() override;
-    bool Auslesen(QString& datei) override;
+    bool Auslesen(const QString& datei) override;
     TErgebnis EmpfangPruefen() override;
 
 private:

@@ -76,7 +76,7 @@ public:
     virtual void EmpfangStarten() = 0;
     // A read-out inside this run into `datei`: true when the transfer has put every
     // announced byte into its file.
-    virtual bool Auslesen(QString& datei) = 0;
+    virtual bool Auslesen(const QString& datei) = 0;
     // The received file read back as the measurement it must be.
     virtual TErgebnis EmpfangPruefen() = 0;
 };

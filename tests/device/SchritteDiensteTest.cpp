@@ -92,7 +92,7 @@ public:
     }
     void EmpfangZielSetzen(const QString&) override {}
     void EmpfangStarten() override {}
-    bool Auslesen(QString& datei) override {
+    bool Auslesen(const QString& datei) override {
         Verschachtelt.append(FGeraet.DatenLesenBefehl + QStringLiteral(" ") + datei);
         return AuslesenGanz;
     }
