@@ -2,6 +2,7 @@
 
 #include "catalogue/TGeraet.h"
 #include "device/GeraetAntworten.h"
+#include "device/TLaufDienste.h"
 #include "shell/Meldungen.h"
 #include "shell/TNachrichtInhalt.h"
 #include "shell/TSprachTexte.h"
