@@ -66,6 +66,21 @@ TEST(Berechnungsformel, References) {
     EXPECT_EQ(Berechnungsformel::Formel("M1*2"), QStringLiteral("M1*2"));
 }
 
+TEST(Berechnungsformel, AFaultyReferenceNamesItsPlace) {
+    struct TFall {
+        const char* Formel;
+        qint64 Position; // the index of the M without a number
+    };
+    const TFall faelle[] = {{"M+1", 0}, {"2*M1+Mx", 5}, {"M1M2", 2}};
+    for (const TFall& f : faelle) {
+        const TErgebnisWert<QVector<int>> r = Berechnungsformel::Bezuege(QLatin1String(f.Formel));
+        ASSERT_FALSE(r) << f.Formel;
+        EXPECT_EQ(r.Position, f.Position) << f.Formel;
+        EXPECT_TRUE(r.Meldung.contains(QStringLiteral("Stelle %1").arg(f.Position + 1)))
+            << r.Meldung.toStdString();
+    }
+}
+
 TEST_F(KurveBerechnenTest, SumOfTwoSeriesWithOffsetAndFactor) {
     M.Messreihen = {Reihe(0, {1, 2, 3, 4, 5}, {10, 20, 30, 40, 50}),
                     Reihe(1, {1.5, 2.5, 3.5, 4.5, 5.5}, {1, 2, 3, 4, 5})};
