@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TErgebnis.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -29,7 +31,8 @@ double AusQDateTime(const QDateTime& zeit);
 QDateTime NachQDateTime(double wert);
 
 QString Formatieren(const QString& muster, double wert);
-// Reads `text` by `muster`; a two-digit year lies in the century of `jetzt`.
-std::optional<double> Lesen(const QString& text, const QString& muster, double jetzt);
+// Reads `text` by `muster`; a two-digit year lies in the century of `jetzt`. Fails, at the
+// character where the text stops matching, or for a date that does not exist.
+TErgebnisWert<double> Lesen(const QString& text, const QString& muster, double jetzt);
 
 } // namespace DatumZeit
