@@ -8,13 +8,8 @@
 #include "device/AuftragSenden.h"
 #include "device/GeraetBefehl.h"
 #include "device/GeraetEinstellungen.h"
-#include "device/port/SeriellePorts.h"
-#include "graph/DateiInDiagramm.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
-#include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "shell/DateiDialoge.h"
 #include "shell/HilfeKontexte.h"
 #include "shell/Konfiguration.h"
 #include "shell/Meldungen.h"
@@ -24,9 +19,7 @@
 #include "shell/ui/TSymbole.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -34,12 +27,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QToolBar>
 #include <algorithm>
 
 namespace {

@@ -3,39 +3,16 @@
 
 #include "app/AnwendungStarten.h"
 #include "app/TAnwendung.h"
-#include "app/ui/TInfoBox.h"
-#include "device/AuftragSenden.h"
-#include "device/GeraetBefehl.h"
-#include "device/GeraetEinstellungen.h"
-#include "device/port/SeriellePorts.h"
-#include "graph/DateiInDiagramm.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
-#include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "shell/DateiDialoge.h"
 #include "shell/Konfiguration.h"
-#include "shell/Sprache.h"
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
 #include "shell/ui/TSymbole.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPrinter>
-#include <QStatusBar>
-#include <QStatusTipEvent>
-#include <QToolBar>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -68,6 +45,8 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
     rahmen->setGeometry(NeueFensterLage(rahmen));
     // The enabled states follow the number of windows at once, not only at the next
     // activation.
+    connect(fenster, &TMDIGraphWin::Schliesst, &FFensterWache,
+            [this, rahmen] { FensterlageMerken(rahmen); });
     connect(rahmen, &QObject::destroyed, &FFensterWache, [this] {
         if (!FSchliesst) {
             Aktualisieren();
@@ -82,6 +61,26 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
     FLetztesGraphFenster = fenster;
     Aktualisieren();
     return rahmen;
+}
+
+void TMainForm::FensterlageMerken(QMdiSubWindow* rahmen) {
+    // The place of the graph window closed last is where the next new one opens, in this
+    // session and the next: it goes into the user configuration file at once.
+    TAppConst& a = FApp.AppConst;
+    // A minimised window is a title-bar strip and a maximised one fills the area; the size
+    // to remember is the one it has as a normal window. A window inside the main window has
+    // no normal geometry of its own to ask for, so it is made normal on its way out.
+    const bool maximiert = rahmen->isMaximized();
+    if (rahmen->isMinimized() || maximiert) {
+        rahmen->showNormal();
+    }
+    const QRect lage = rahmen->geometry();
+    a.FensterLinks = lage.left();
+    a.FensterOben = lage.top();
+    a.FensterBreite = lage.width();
+    a.FensterHoehe = lage.height();
+    a.FensterMaximiert = maximiert;
+    FensterPositionSpeichern(FApp);
 }
 
 QRect TMainForm::NeueFensterLage(const QMdiSubWindow* neu) const {

@@ -4,21 +4,16 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/TAnwendung.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
 #include "shell/Meldungen.h"
 #include "shell/ZuletztGeoeffnet.h"
-#include "shell/ui/TSymbole.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolBar>
 #include <QUrl>
 
 namespace {

@@ -5,8 +5,6 @@
 #include "graph/ui/TMDIGraphWin.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QToolBar>
 #include <QUndoStack>
 
 void TMainForm::SchritteAnlegen() {

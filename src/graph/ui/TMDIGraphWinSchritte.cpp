@@ -2,6 +2,7 @@
 // the undo stack.
 #include "graph/ui/TMDIGraphWin.h"
 
+#include "graph/ui/TGraphStatistik.h"
 #include "graph/TDokumentSchritt.h"
 #include "graph/ui/TDokumentBefehl.h"
 
@@ -44,7 +45,7 @@ void TMDIGraphWin::SchrittZeigen(const TDokumentSchritt& schritt, bool vor) {
     if (schritt.KurvenGeaendert()) {
         GraphEigenschaftenKurvenSetzen();
     } else {
-        ++FStatistikStand;
+        FStatistik->KurvenGeaendert();
         Neuzeichnen();
     }
     MarkerSetzen();
