@@ -10,7 +10,7 @@
 #include "common/BenchMessung.h"
 #include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "measurement/ui/TWerteTabelle.h"
+#include "shell/ui/TWerteTabelle.h"
 #include "shell/TShellKontext.h"
 #include "shell/TSkriptBenutzer.h"
 

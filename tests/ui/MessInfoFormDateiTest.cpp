@@ -2,6 +2,7 @@
 // sending.
 #include "MessInfoFormHilfen.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(MessInfoForm, PickingAJobAndTheSameFileInUpperCase) {
@@ -179,6 +180,41 @@ TEST(MessInfoForm, MainWindowOpensTheDialogForItsCommandAndReportsAJobThatCannot
     h.ActMessAuftrag->trigger();
     EXPECT_TRUE(geoeffnet);
     EXPECT_FALSE(p.Benutzer.Nummern().contains(999));
+}
+
+// The main window keeps no record in the application: it opens the dialog on the record it
+// read or got back last and takes back what the dialog leaves.
+TEST(MessInfoForm, TheMainWindowOpensTheDialogOnTheRecordItGotBackLast) {
+    TUiProgramm p;
+    TMainForm& h = p.Starten();
+    ASSERT_FALSE(p.App.AppConst.GeraeteListe.isEmpty());
+    p.App.AppConst.Geraet = p.App.AppConst.GeraeteListe.first();
+    // Runs `schritte` in the job dialog that the command opens, then cancels it.
+    bool gelaufen = false;
+    const auto imDialog = [&gelaufen](std::function<void(TMessInfoForm&)> schritte) {
+        gelaufen = false;
+        QTimer::singleShot(0, [&gelaufen, schritte] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* f = qobject_cast<TMessInfoForm*>(w); f && f->isVisible()) {
+                    schritte(*f);
+                    gelaufen = true;
+                    f->reject();
+                }
+            }
+        });
+    };
+    TMessDatei erste;
+    imDialog([&erste](TMessInfoForm& d) {
+        EXPECT_TRUE(d.Messung().Messreihen.isEmpty()) << "nothing read yet";
+        d.BtnAuftragNeuClick();
+        erste = d.Messung();
+    });
+    h.ActMessAuftrag->trigger();
+    ASSERT_TRUE(gelaufen);
+    ASSERT_FALSE(erste.Messreihen.isEmpty()) << "the new job has its series";
+    imDialog([&erste](TMessInfoForm& d) { EXPECT_EQ(d.Messung(), erste); });
+    h.ActMessAuftrag->trigger();
+    EXPECT_TRUE(gelaufen);
 }
 
 TEST(MessInfoForm, SavedJobAndOrvanCliPayloadAgreeByteForByte) {

@@ -9,7 +9,7 @@
 #include "measurement/MessTestHilfen.h"
 #include "measurement/TWerteModell.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "measurement/ui/TWerteTabelle.h"
+#include "shell/ui/TWerteTabelle.h"
 #include "shell/Uhr.h"
 #include <QAction>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "measurement/ui/TMessInfoForm.h"
 #include "catalogue/GeraeteKatalog.h"
 #include "measurement/TWerteModell.h"
-#include "measurement/ui/TWerteTabelle.h"
+#include "shell/ui/TWerteTabelle.h"
 #include "shell/DatumZeit.h"
 #include "shell/TShellKontext.h"
 #include "shell/Uhr.h"
