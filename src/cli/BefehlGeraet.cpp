@@ -218,8 +218,7 @@ int AuftragSendenBefehl(TCliKontext& k, const QStringList& argumente) {
     const QString ziel =
         auslesenNach.isEmpty() ? AuslesenName(k.App) : EmpfangsPfad(k.App, auslesenNach);
     k.Benutzer.Dateien.append(ziel);
-    const TSendeErgebnis e =
-        AuftragSenden(k.App, k.App.Geraete, k.App.AktuellesGeraet, auftrag);
+    const TSendeErgebnis e = AuftragSenden(k.App, k.App.Geraete, k.App.AktuellesGeraet, auftrag);
     if (!e.Gebaut) {
         k.Benutzer.Dateien.clear();
         Fehlerausgabe(e.Fehler);

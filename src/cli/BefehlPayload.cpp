@@ -59,9 +59,9 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl(
-    "payload", "payload JOB.oor [--now TDATETIME]", Payload,
-    "Reads the job file as the job dialog does and prints the job command for the\n"
-    "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
+const TCliBefehl
+    befehl("payload", "payload JOB.oor [--now TDATETIME]", Payload,
+           "Reads the job file as the job dialog does and prints the job command for the\n"
+           "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
 
 } // namespace

@@ -66,11 +66,10 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
 
         TMessInfoForm dialog(app, TMessDatei());
         TSendeErgebnis ergebnis;
-        QObject::connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht,
-                         [&](TMessDatei& auftrag) {
-                             ergebnis =
-                                 AuftragSenden(app, app.Geraete, app.AktuellesGeraet, auftrag);
-                         });
+        QObject::connect(
+            &dialog, &TMessInfoForm::AuftragSendenGewuenscht, [&](TMessDatei& auftrag) {
+                ergebnis = AuftragSenden(app, app.Geraete, app.AktuellesGeraet, auftrag);
+            });
         dialog.BtnAuftragNeuClick();
         ASSERT_TRUE(dialog.findChild<QToolButton*>("BtnAuftragSenden")->isEnabled());
         dialog.findChild<QLineEdit*>("LbeAuftragName")->setText(Arg("Prüfung"));

@@ -106,8 +106,9 @@ QByteArray Layout(const TDiagramm& d) {
           << k.YFaktor << k.Linienfarbe << k.Linienstil << k.Linienbreite << quint8(k.LinieSichtbar)
           << k.Punktfarbe << k.Reserve3 << k.Punktstil << k.Punktbreite << quint8(k.PunktSichtbar);
     }
-    s << d.Marker[0].X << d.Marker[0].YLinks << d.Marker[1].X << d.Marker[1].YLinks << quint8(d.Marker[0].Sichtbar)
-      << quint8(d.Marker[1].Sichtbar) << d.MarkerStil << d.MarkerFarbe;
+    s << d.Marker[0].X << d.Marker[0].YLinks << d.Marker[1].X << d.Marker[1].YLinks
+      << quint8(d.Marker[0].Sichtbar) << quint8(d.Marker[1].Sichtbar) << d.MarkerStil
+      << d.MarkerFarbe;
     return b;
 }
 

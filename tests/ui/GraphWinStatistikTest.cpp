@@ -5,6 +5,7 @@
 
 #include "graph/Statistik.h"
 #include "graph/StatistikTabelle.h"
+#include "graph/ui/TGraphStatistik.h"
 #include "graph/ui/TStatistikTafel.h"
 #include "shell/Zahlen.h"
 

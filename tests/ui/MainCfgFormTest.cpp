@@ -28,7 +28,6 @@
 #include "graph/ui/TGraphWinCfgForm.h"
 #include "measurement/ui/TMessInfoForm.h"
 
-
 namespace {
 
 void DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
@@ -575,4 +574,3 @@ TEST(MainCfgForm, ATypeTheCatalogueLacksKeepsItsNameWhenSaving) {
     d.BtnSpeichern->click();
     EXPECT_EQ(TIniDatei(p.UserDatei()).LiesText("Hardware", "Geraet", ""), "Altgeraet");
 }
-

@@ -95,9 +95,14 @@ TEST(MessInfoForm, SaveRefusesBadFieldsForeignCharactersAndKeepsExistingFiles) {
          [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeKanalAnzahl")->setText("300"); },
          {},
          "Kanal - Anzahl"},
-        {"bad number", [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeTakt")->setText("1e3"); }, {}, "Takt"},
+        {"bad number",
+         [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeTakt")->setText("1e3"); },
+         {},
+         "Takt"},
         {"character outside the code page",
-         [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeBearbeiter")->setText(QString::fromUtf8("Ωmega")); },
+         [](TMessInfoForm& d) {
+             Element<QLineEdit>(d, "LbeBearbeiter")->setText(QString::fromUtf8("Ωmega"));
+         },
          {},
          "Bearbeiter"},
         {"existing file, answer No", [](TMessInfoForm&) {}, {mrNo}, ""},

@@ -9,10 +9,9 @@
 #include "measurement/MessTestHilfen.h"
 #include "measurement/TWerteModell.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "shell/ui/TWerteTabelle.h"
 #include "shell/Uhr.h"
+#include "shell/ui/TWerteTabelle.h"
 #include <QAction>
-#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +26,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 
 inline const QByteArray kVolleFlags =
     "AuftragFormFlags=" + QByteArray("10").repeated(27) + "\nAuftragSendFlags=111111111111111111\n";
@@ -53,8 +53,7 @@ inline const QByteArray kKatalog =
     kVolleFlags;
 
 // A control of the job dialog by its object name (the dialog keeps its controls private).
-template <class T>
-T* Element(const TMessInfoForm& dialog, const char* name) {
+template <class T> T* Element(const TMessInfoForm& dialog, const char* name) {
     T* element = dialog.findChild<T*>(QLatin1String(name));
     if (element == nullptr) {
         ADD_FAILURE() << "the job dialog has no control " << name;
@@ -95,5 +94,7 @@ struct TDialogProgramm : TMessProgramm {
         return Dialog->EditFeldExit(feld);
     }
 
-    void ReiheWaehlen(int i) { Element<QComboBox>(*Dialog, "CmbMessreihenName")->setCurrentIndex(i); }
+    void ReiheWaehlen(int i) {
+        Element<QComboBox>(*Dialog, "CmbMessreihenName")->setCurrentIndex(i);
+    }
 };

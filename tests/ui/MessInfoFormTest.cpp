@@ -49,19 +49,18 @@ TEST(MessInfoForm, CyclesChangedSetTheCountsOfAllSeries) {
 TEST(MessInfoForm, FieldChecksShowMessages5And6AndReturnTheFocus) {
     struct TFall {
         const char* Name;
-        QLineEdit* TMessInfoForm::*Feld;
+        const char* Feld;
         const char* Text;
         int Nachricht;
         const char* Bereich;
     };
     const TFall faelle[] = {
-        {"spacing 0", &TMessInfoForm::LbeAbstand, "0", 5, "1 ... 1000"},
-        {"spacing above the cycles", &TMessInfoForm::LbeAbstand, "1001", 5, "1 ... 1000"},
-        {"cycles 0", &TMessInfoForm::LbeMessTakte, "0", 5, "1 ... 4294967294"},
-        {"stamps above the cycles", &TMessInfoForm::LbeAbstandZeitstempel, "1001", 5, "0 ... 1000"},
-        {"letters", &TMessInfoForm::LbeMessTakte, "zehn", 6, ""},
-        {"factor too large", &TMessInfoForm::LbeMesskonstante, "5000000000", 5,
-         "-4294967294 ... 4294967294"},
+        {"spacing 0", "LbeAbstand", "0", 5, "1 ... 1000"},
+        {"spacing above the cycles", "LbeAbstand", "1001", 5, "1 ... 1000"},
+        {"cycles 0", "LbeMessTakte", "0", 5, "1 ... 4294967294"},
+        {"stamps above the cycles", "LbeAbstandZeitstempel", "1001", 5, "0 ... 1000"},
+        {"letters", "LbeMessTakte", "zehn", 6, ""},
+        {"factor too large", "LbeMesskonstante", "5000000000", 5, "-4294967294 ... 4294967294"},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -70,7 +69,7 @@ TEST(MessInfoForm, FieldChecksShowMessages5And6AndReturnTheFocus) {
         Element<QTabWidget>(d, "Seiten")->setCurrentWidget(Element<QWidget>(d, "TabMessreihen"));
         p.ReiheWaehlen(0);
         const TMessDatei vorher = p.Dialog->Messung();
-        QLineEdit* feld = d.*fall.Feld;
+        QLineEdit* feld = Element<QLineEdit>(d, fall.Feld);
         Element<QLineEdit>(d, "LbeNummer")->setFocus();
         EXPECT_FALSE(p.Eingeben(feld, fall.Text));
         QCoreApplication::processEvents();
@@ -134,7 +133,9 @@ TEST(MessInfoForm, GaugeAt99PercentNormalAt102PercentRed) {
         EXPECT_EQ(Element<QProgressBar>(d, "PrbSpeicher")->value(), balken);
         EXPECT_EQ(Element<QProgressBar>(d, "PrbSpeicher")->format(), rot ? "102 %" : "99 %");
         EXPECT_EQ(Element<QProgressBar>(d, "PrbSpeicher")->property("rot").toBool(), rot);
-        EXPECT_EQ(Element<QProgressBar>(d, "PrbSpeicher")->palette().color(QPalette::Highlight) == QColor(Qt::red), rot);
+        EXPECT_EQ(Element<QProgressBar>(d, "PrbSpeicher")->palette().color(QPalette::Highlight) ==
+                      QColor(Qt::red),
+                  rot);
     }
 }
 
@@ -144,7 +145,8 @@ TEST(MessInfoForm, ParameterChannelRelabelsAndHidesTheCount) {
     const TSprachTexte& t = p.App.Texte;
     p.ReiheWaehlen(1);
     EXPECT_EQ(d.Beschriftung(Element<QLineEdit>(d, "LbeAbstand"))->text(), t.LbeParameter1Caption);
-    EXPECT_EQ(d.Beschriftung(Element<QLineEdit>(d, "LbeMesskonstante"))->text(), t.LbeParameter2Caption);
+    EXPECT_EQ(d.Beschriftung(Element<QLineEdit>(d, "LbeMesskonstante"))->text(),
+              t.LbeParameter2Caption);
     EXPECT_EQ(d.Beschriftung(Element<QLineEdit>(d, "LbeNullwert"))->toolTip(), t.LbeParameter3Hint);
     EXPECT_TRUE(Element<QLineEdit>(d, "LbeAnzahl")->isHidden());
     p.ReiheWaehlen(0);
@@ -165,7 +167,9 @@ TEST(MessInfoForm, ShortFormFlagsAreNamedAndTheDialogOnlyShows) {
     EXPECT_FALSE(Element<QToolButton>(d, "BtnAuftragSpeichern")->isEnabled());
     EXPECT_FALSE(Element<QToolButton>(d, "BtnAuftragSenden")->isEnabled());
     EXPECT_EQ(Element<QLineEdit>(d, "LbeGeraetName")->text(), "Alt");
-    for (QLineEdit* e : {Element<QLineEdit>(d, "LbeGeraetName"), Element<QLineEdit>(d, "LbeAuftragName"), Element<QLineEdit>(d, "LbeMessTakte"), Element<QLineEdit>(d, "LbeAbstand")}) {
+    for (QLineEdit* e :
+         {Element<QLineEdit>(d, "LbeGeraetName"), Element<QLineEdit>(d, "LbeAuftragName"),
+          Element<QLineEdit>(d, "LbeMessTakte"), Element<QLineEdit>(d, "LbeAbstand")}) {
         EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
     }
 }

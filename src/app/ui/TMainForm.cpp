@@ -19,7 +19,9 @@
 #include "shell/ui/TSymbole.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -27,9 +29,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <algorithm>
 
 namespace {

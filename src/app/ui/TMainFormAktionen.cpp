@@ -11,10 +11,21 @@
 #include "shell/ui/TSymbole.h"
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <algorithm>
 
 QAction* TMainForm::AktionAnlegen(const QString& name, QString TSprachTexte::*caption,

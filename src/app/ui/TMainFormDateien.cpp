@@ -14,6 +14,22 @@
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <algorithm>
 
 TMDIGraphWin* TMainForm::GraphFensterOeffnen(const QString& datei) {
@@ -106,7 +122,6 @@ void TMainForm::MessDateiInGraph(const QString& datei, bool neu, TMDIGraphWin* z
     TMDIGraphWin* fenster = neu ? DateiNeuClick() : ziel != nullptr ? ziel : AktivesGraphFenster();
     if (fenster != nullptr) {
         ZuletztEintragen(datei);
-        fenster->DateiInDiagramm(FMessung,
-                                 TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen});
+        fenster->DateiInDiagramm(FMessung, TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen});
     }
 }

@@ -11,8 +11,21 @@
 #include "shell/ui/TSymbole.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -31,13 +44,15 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
         EinheitenBearbeiten(fragend != nullptr ? fragend : fenster);
     });
     connect(fenster, &TMDIGraphWin::AnsichtGeaendert, this, [this] { NavigationAktualisieren(); });
-    connect(fenster->Schritte(), &QUndoStack::indexChanged, this, [this] { SchritteAktualisieren(); });
+    connect(fenster->Schritte(), &QUndoStack::indexChanged, this,
+            [this] { SchritteAktualisieren(); });
     connect(fenster, &TMDIGraphWin::DateiGespeichert, this,
             [this](const QString& datei) { ZuletztEintragen(datei); });
     QMdiSubWindow* rahmen = FMdiArea->addSubWindow(fenster);
     // The frame's own menu closes on the platform's close keys too; two owners of one key
     // would make Qt ignore it, so "Datei › Schließen" alone keeps them.
-    for (QAction* aktion : rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
+    for (QAction* aktion :
+         rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
         aktion->setShortcuts({});
     }
     rahmen->setAttribute(Qt::WA_DeleteOnClose);

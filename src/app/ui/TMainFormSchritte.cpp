@@ -5,6 +5,8 @@
 #include "graph/ui/TMDIGraphWin.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolBar>
 #include <QUndoStack>
 
 void TMainForm::SchritteAnlegen() {

@@ -247,10 +247,10 @@ bool TGraphMaus::Loslassen(QMouseEvent* ereignis) {
         FFenster.AnsichtMerken();
         const auto obenLinks = FFenster.BerechneRealWerte(rahmen.left(), rahmen.top());
         const auto untenRechts = FFenster.BerechneRealWerte(rahmen.right(), rahmen.bottom());
-        FFenster.FZustand.Setzen({TAnsichtZustand::TBereich{untenRechts.YLinks, obenLinks.YLinks},
-                                  TAnsichtZustand::TBereich{obenLinks.X, untenRechts.X},
-                                  TAnsichtZustand::TBereich{untenRechts.YRechts,
-                                                            obenLinks.YRechts}});
+        FFenster.FZustand.Setzen(
+            {TAnsichtZustand::TBereich{untenRechts.YLinks, obenLinks.YLinks},
+             TAnsichtZustand::TBereich{obenLinks.X, untenRechts.X},
+             TAnsichtZustand::TBereich{untenRechts.YRechts, obenLinks.YRechts}});
         FFenster.Neuzeichnen();
     }
     FFenster.MarkerSetzen();

@@ -124,16 +124,14 @@ void TGraphStatistik::Cursor(std::optional<double> x) {
                                                              : std::nullopt);
         }
         werte << (wert ? Zahlen::GleitzahlText(*wert) : QString());
-        anzeige << (wert ? StatistikTabelle::AnzeigeZahl(*wert, FStellen.value(r))
-                         : QString());
+        anzeige << (wert ? StatistikTabelle::AnzeigeZahl(*wert, FStellen.value(r)) : QString());
     }
     FTafel->CursorZeigen(werte, anzeige);
 }
 
 void TGraphStatistik::MarkerFangen(TDiagramm::TMarker& m) const {
     const int wahl = FTafel->FangKurve();
-    if (wahl < 0 || wahl >= FKurven.size() ||
-        FKurven[wahl] >= FDiagramm.Kurven.size()) {
+    if (wahl < 0 || wahl >= FKurven.size() || FKurven[wahl] >= FDiagramm.Kurven.size()) {
         return;
     }
     const qsizetype i = FKurven[wahl];

@@ -56,8 +56,8 @@ void TMDIGraphWin::Panelsetzen(int x, int y) {
         Zeile(t.DeltaYLinksText, Zahl(d.Marker[1].YLinks - d.Marker[0].YLinks, sl), links));
     FPanel[0][1]->setText(
         Zeile(d.AchseUnten.Titel, Wert(w.X, su, dz, FApp.AppConst.ZeitDatumsformat), unten));
-    FPanel[1][1]->setText(
-        Zeile(t.DeltaXText, Differenz(d.Marker[1].X - d.Marker[0].X, su, dz), dz ? QString() : unten));
+    FPanel[1][1]->setText(Zeile(t.DeltaXText, Differenz(d.Marker[1].X - d.Marker[0].X, su, dz),
+                                dz ? QString() : unten));
     // Without a curve on the right axis there is no right axis to read.
     if (TGraphAnsicht::RechteAchseBenutzt(d)) {
         FPanel[0][2]->setText(Zeile(d.AchseRechts.Titel, Zahl(w.YRechts, sr), rechts));

@@ -2,9 +2,9 @@
 // the zoom history, going to a time, and showing or hiding a curve from the legend.
 #include "graph/ui/TMDIGraphWin.h"
 
-#include "graph/ui/TGraphStatistik.h"
 #include "graph/AnsichtNavigation.h"
 #include "graph/ui/TGraphAbbildung.h"
+#include "graph/ui/TGraphStatistik.h"
 #include "shell/DatumZeit.h"
 #include "shell/Meldungen.h"
 #include "shell/TBenutzer.h"
@@ -173,4 +173,3 @@ void TMDIGraphWin::KurveUmschalten(qsizetype index) {
     MarkerSetzen();
     SchrittMerken(FApp.Texte.SchrittKurveZeigenText, vorher);
 }
-

@@ -2,9 +2,9 @@
 // the undo stack.
 #include "graph/ui/TMDIGraphWin.h"
 
-#include "graph/ui/TGraphStatistik.h"
 #include "graph/TDokumentSchritt.h"
 #include "graph/ui/TDokumentBefehl.h"
+#include "graph/ui/TGraphStatistik.h"
 
 #include <QUndoStack>
 
@@ -12,9 +12,8 @@ void TMDIGraphWin::SchritteAnlegen() {
     FSchritte = new QUndoStack(this);
     // The stack starts clean: a new graph and an opened file are as saved. Walking back to
     // the index that was last saved makes the window unchanged again.
-    connect(FSchritte, &QUndoStack::cleanChanged, this, [this](bool sauber) {
-        Gespeichert = sauber;
-    });
+    connect(FSchritte, &QUndoStack::cleanChanged, this,
+            [this](bool sauber) { Gespeichert = sauber; });
 }
 
 void TMDIGraphWin::AlsGespeichertMerken() {

@@ -99,8 +99,7 @@ void TWerteGrid::EditorGeschlossen(bool enter) {
 }
 
 void TWerteGrid::keyPressEvent(QKeyEvent* ereignis) {
-    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) &&
-        !Bearbeitet()) {
+    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) && !Bearbeitet()) {
         EnterGedrueckt();
         return;
     }

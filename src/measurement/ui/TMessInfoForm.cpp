@@ -4,11 +4,11 @@
 #include "measurement/ui/TMessInfoForm.h"
 #include "catalogue/GeraeteKatalog.h"
 #include "measurement/TWerteModell.h"
-#include "shell/ui/TWerteTabelle.h"
 #include "shell/DatumZeit.h"
 #include "shell/TShellKontext.h"
 #include "shell/Uhr.h"
 #include "shell/ui/TSymbole.h"
+#include "shell/ui/TWerteTabelle.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -62,7 +62,6 @@ public:
     bool AuftragModus() const { return FAuftragModus; }
     // True when the device's form flags are too short: the dialog only shows.
     bool NurAnzeige() const { return FNurAnzeige; }
-    const MessInfo::TAenderungen& Aenderungen() const { return FAenderungen; }
     // The record as the dialog leaves it: read, created, stored or sent in it.
     const TMessDatei& Messung() const { return FMessung; }
     // Bytes of instrument memory the shown job needs, as last computed.
@@ -114,7 +113,6 @@ private:
     TWerteTabelle* VGrWerte;
     TWerteModell* WerteModell;
     QPushButton *BtnAbbrechen, *BtnHilfe;
-
 
     void Aufbauen();
     QWidget* GeraetSeite();

@@ -334,8 +334,8 @@ bool TWerteTabelle::Bewegen(int key, Qt::KeyboardModifiers tasten) {
         (tasten & Qt::ControlModifier ? z : s) = 0;
         break;
     case Qt::Key_End:
-        (tasten & Qt::ControlModifier ? z : s) = tasten & Qt::ControlModifier ? zeilen - 1
-                                                                              : spalten - 1;
+        (tasten & Qt::ControlModifier ? z : s) =
+            tasten & Qt::ControlModifier ? zeilen - 1 : spalten - 1;
         break;
     case Qt::Key_Tab:
         if (++s >= spalten) {
@@ -360,9 +360,9 @@ bool TWerteTabelle::focusNextPrevChild(bool naechstes) {
     // Tab moves from cell to cell, as in an item view; from the last cell (first, backwards)
     // it leaves the table.
     if (FZellenWahl && FModell && FModell->rowCount() > 0) {
-        const bool amEnde = naechstes ? FZeile == FModell->rowCount() - 1 &&
-                                            FSpalte == FModell->columnCount() - 1
-                                      : FZeile <= 0 && FSpalte <= 0;
+        const bool amEnde =
+            naechstes ? FZeile == FModell->rowCount() - 1 && FSpalte == FModell->columnCount() - 1
+                      : FZeile <= 0 && FSpalte <= 0;
         if (!amEnde) {
             return Bewegen(naechstes ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
         }
