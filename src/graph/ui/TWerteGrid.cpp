@@ -19,6 +19,8 @@ TWerteGrid::TWerteGrid(TBenutzer& benutzer, const TSprachTexte& texte, QWidget* 
     FModell = new TKurvenWerteModell(this);
     setModel(FModell);
     ZellenWahlSetzen(true);
+    // The rows of an item view's grid, as the dialog has always shown them.
+    ZeilenabstandSetzen(6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->viewport()->installEventFilter(this);

@@ -57,7 +57,13 @@ void TWerteTabelle::setColumnWidth(int spalte, int breite) {
 }
 
 int TWerteTabelle::Zeilenhoehe() const {
-    return fontMetrics().height() + 4;
+    return fontMetrics().height() + FZeilenabstand;
+}
+
+void TWerteTabelle::ZeilenabstandSetzen(int abstand) {
+    FZeilenabstand = abstand;
+    Einrichten();
+    viewport()->update();
 }
 
 int TWerteTabelle::ErsteZeile() const {

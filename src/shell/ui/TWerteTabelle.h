@@ -23,6 +23,8 @@ public:
     QHeaderView* horizontalHeader() const { return FKopf; }
     void setColumnWidth(int spalte, int breite);
     int Zeilenhoehe() const;
+    // Rows `abstand` pixels higher than the font (4 unless set).
+    void ZeilenabstandSetzen(int abstand);
     // The first row in sight.
     int ErsteZeile() const;
     void scrollToBottom();
@@ -71,6 +73,7 @@ private:
 
     QAbstractItemModel* FModell = nullptr;
     QHeaderView* FKopf;
+    int FZeilenabstand = 4;
     bool FZellenWahl = false;
     int FZeile = -1;
     int FSpalte = -1;
