@@ -3,6 +3,7 @@
 #include "GraphWinCfgFormHilfen.h"
 
 #include <QLineEdit>
+#include <cstdlib>
 
 namespace {
 
@@ -48,7 +49,16 @@ TEST(GraphWinCfgForm, EnterInTheLastYCellAppendsARowOneIntervallFurther) {
 TEST(GraphWinCfgForm, TheGridEditsACellInPlace) {
     TGridFall t;
     t.Mit({1, 2, 3}, {10, 20, 30}, [&](TGraphWinCfgForm&, TWerteGrid& grid) {
-        const auto editor = [&grid] { return grid.findChild<QLineEdit*>(); };
+        // The open editor (a closed one is hidden until the event loop deletes it).
+        const auto editor = [&grid]() -> QLineEdit* {
+            for (QLineEdit* e : grid.findChildren<QLineEdit*>()) {
+                if (!e->isHidden()) {
+                    return e;
+                }
+            }
+            ADD_FAILURE() << "no editor open";
+            std::abort();
+        };
         grid.ZelleWaehlen(0, 1);
         QTest::keyClicks(&grid, QStringLiteral("7"));
         ASSERT_TRUE(grid.Bearbeitet());

@@ -392,10 +392,14 @@ void TWerteTabelle::keyPressEvent(QKeyEvent* ereignis) {
     const QString text = ereignis->text();
     if (!text.isEmpty() && text.at(0).isPrint() &&
         !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        edit(currentIndex());
+        if (FEditor == nullptr) {
+            edit(currentIndex());
+            if (FEditor != nullptr) {
+                FEditor->clear();
+            }
+        }
         if (FEditor != nullptr) {
             // The key goes to the editor as typed there, through its filters.
-            FEditor->clear();
             QCoreApplication::sendEvent(FEditor, ereignis);
             return;
         }
