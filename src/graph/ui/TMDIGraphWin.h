@@ -38,8 +38,11 @@ struct TMessDatei;
 // switch, two measuring markers and the cross-hair read-out under the mouse. The document and
 // the view state (TAnsichtZustand: limits changed by zoom and scroll) are the master copies;
 // the chart is drawn from the view model worked out of both (TGraphAnsicht, TGraphAbbildung)
-// and never read back. GraphEigenschaftenLesen takes the current limits into the document at
-// the fixed points where the document follows the view.
+// and never read back. The limits shown belong to the view state alone; the document's axes
+// hold the limits the graph file stores, and GraphEigenschaftenLesen takes the shown ones
+// into them at the three points where the document follows the view: before the properties
+// dialog, in the refresh and in the date/time switch. The mouse and the markers are
+// TGraphMaus, the statistics table and its scheduling TGraphStatistik.
 class TMDIGraphWin : public QWidget {
     Q_OBJECT
 public:
