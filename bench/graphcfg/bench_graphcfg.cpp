@@ -1,6 +1,8 @@
 // Opening the graph properties dialog on a graph with one curve of ten million points, and
 // storing it back unchanged, against copying the whole document (every point copied) in the
-// same run. Prints each time and its ratio to the anchor.
+// same run. Prints each time and its ratio to the anchor; the dialog with its value grid
+// drawn should open in under 50 ms. For comparison, the grid model in a bare QTableView (the
+// grid's former base) and in a bare TWerteTabelle (its base now).
 #include "common/BenchKurven.h"
 #include "graph/TKurvenWerteModell.h"
 #include "graph/ui/TGraphWinCfgForm.h"
@@ -8,6 +10,7 @@
 #include "shell/TAppConst.h"
 #include "shell/TSkriptBenutzer.h"
 #include "shell/TSprachTexte.h"
+#include "shell/ui/TWerteTabelle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,11 +72,20 @@ int main(int argc, char* argv[]) {
         summe += d.Kurven[0].Werte[1][n - 1];
     });
 
-    // For comparison: a bare table view on the same grid model, the floor of any grid.
+    // For comparison: a bare item view on the same grid model.
     const double tabelle = Bestzeit(3, [&] {
         TKurvenWerteModell modell;
         QTableView sicht;
         sicht.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        sicht.setModel(&modell);
+        modell.Setzen(dokument.Kurven[0].Werte);
+        sicht.show();
+        QApplication::processEvents();
+    });
+
+    const double schnell = Bestzeit(3, [&] {
+        TKurvenWerteModell modell;
+        TWerteTabelle sicht;
         sicht.setModel(&modell);
         modell.Setzen(dokument.Kurven[0].Werte);
         sicht.show();
@@ -106,14 +118,18 @@ int main(int argc, char* argv[]) {
     std::printf("graph properties dialog, one curve of %lld points (best of 3)\n",
                 static_cast<long long>(n));
     std::printf("  anchor: copy of the document, every point    %9.2f ms\n", kopie);
-    std::printf("  a bare table view on the grid model          %9.2f ms  ratio %.4f\n", tabelle,
+    std::printf("  a bare QTableView on the grid model          %9.2f ms  ratio %.4f\n", tabelle,
                 tabelle / kopie);
+    std::printf("  a bare TWerteTabelle on the grid model       %9.2f ms  ratio %.4f\n", schnell,
+                schnell / kopie);
     std::printf("  open the dialog (tab Allgemein shown)       %9.2f ms  ratio %.4f\n", offen,
                 offen / kopie);
     std::printf("  open with the curves tab and its grid drawn %9.2f ms  ratio %.4f\n", kurven,
                 kurven / kopie);
     std::printf("  open, grid drawn, Speichern unchanged        %9.2f ms  ratio %.4f\n",
                 gespeichertZeit, gespeichertZeit / kopie);
+    std::printf("  goal: the dialog with its grid drawn in under 50 ms: %s\n",
+                kurven < 50 ? "met" : "NOT met");
     std::printf("  (checksum %g, messages shown:", summe);
     for (int nummer : benutzer.Nummern()) {
         std::printf(" %d", nummer);

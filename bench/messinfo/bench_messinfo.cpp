@@ -10,9 +10,9 @@
 #include "common/BenchMessung.h"
 #include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "measurement/ui/TWerteTabelle.h"
 #include "shell/TShellKontext.h"
 #include "shell/TSkriptBenutzer.h"
+#include "shell/ui/TWerteTabelle.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -34,10 +34,19 @@ double Ms(Uhrzeit::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhrzeit::now() - seit).count();
 }
 
+// The dialog's controls by their object names (they are its own).
+TWerteTabelle* Werte(const TMessInfoForm& d) {
+    return d.findChild<TWerteTabelle*>(QStringLiteral("VGrWerte"));
+}
+
+QComboBox* Reihen(const TMessInfoForm& d) {
+    return d.findChild<QComboBox*>(QStringLiteral("CmbMessreihenName"));
+}
+
 // Everything the user would see once the series is selected.
 void Zeigen(TMessInfoForm& d) {
     QApplication::processEvents();
-    d.VGrWerte->viewport()->grab();
+    Werte(d)->viewport()->grab();
 }
 
 } // namespace
@@ -61,7 +70,6 @@ int main(int argc, char** argv) {
     TSkriptBenutzer benutzer;
     TShellKontext app(benutzer);
     TMessDatei arbeit;
-    quint32 speicherbedarf = 0;
     app.AppConst.PrgKonfigPfad = dir.filePath(QStringLiteral("Config/"));
     app.AppConst.DatenPfad = dir.path() + QStringLiteral("/");
     app.AppConst.Geraet = QStringLiteral("VL-8 Analog");
@@ -82,13 +90,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) {
         arbeit = gelesen;
         start = Uhrzeit::now();
-        TMessInfoForm d(app, arbeit, speicherbedarf);
+        TMessInfoForm d(app, arbeit);
         const double t1 = Ms(start);
         d.show();
         const double t2 = Ms(start);
         d.MessAuftragLesen(arbeit);
         const double t3 = Ms(start);
-        d.CmbMessreihenName->setCurrentIndex(2);
+        Reihen(d)->setCurrentIndex(2);
         const double t4 = Ms(start);
         Zeigen(d);
         dialog.push_back(Ms(start));
@@ -96,8 +104,8 @@ int main(int argc, char** argv) {
             std::printf("  create %.1f show %.1f lesen %.1f select %.1f paint %.1f\n", t1, t2, t3,
                         t4, dialog.back());
         }
-        if (d.VGrWerte->model()->rowCount() != int(takte)) {
-            std::fprintf(stderr, "the value grid shows %d rows\n", d.VGrWerte->model()->rowCount());
+        if (Werte(d)->model()->rowCount() != int(takte)) {
+            std::fprintf(stderr, "the value grid shows %d rows\n", Werte(d)->model()->rowCount());
             return 1;
         }
     }
@@ -106,11 +114,11 @@ int main(int argc, char** argv) {
 
     // Picking the file in the dialog, the read included, then the series and the last row.
     start = Uhrzeit::now();
-    TMessInfoForm d(app, arbeit, speicherbedarf);
+    TMessInfoForm d(app, arbeit);
     d.show();
     benutzer.Dateien = {pfad};
     d.BtnMessdateiAuswahlClick();
-    d.CmbMessreihenName->setCurrentIndex(2);
+    Reihen(d)->setCurrentIndex(2);
     Zeigen(d);
     const double waehlen = Ms(start);
     if (!benutzer.Gezeigt.isEmpty()) {
@@ -118,7 +126,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     start = Uhrzeit::now();
-    d.VGrWerte->scrollToBottom();
+    Werte(d)->scrollToBottom();
     Zeigen(d);
     const double scrollen = Ms(start);
 

@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
                 r.topLeft() + QPoint(10 + (schritt++ % (r.width() - 20)), r.height() / 2);
             QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(p), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
-            fenster.ChartMouseMove(&e);
+            QCoreApplication::sendEvent(fenster.Chart, &e);
             fenster.Chart->repaint();
         });
         const double verhaeltnis = graph / anker;

@@ -3,7 +3,6 @@
 #include "catalogue/TGeraet.h"
 #include "device/TGeraetUmgebung.h"
 #include "graph/TDiagramm.h"
-#include "measurement/TMessDatei.h"
 #include "shell/TShellKontext.h"
 
 // The application context: the shell's records and the program-wide records of the floors
@@ -15,10 +14,6 @@ public:
 
     // The selected device type (AppConst.Geraet) as the catalogue describes it.
     TGeraet AktuellesGeraet;
-    // The working measurement or job: every read of a file and every new job overwrites it.
-    TMessDatei ArbeitsDatei;
-    // Bytes of instrument memory the current job needs, as last computed.
-    quint32 Speicherbedarf = 0;
 
     // Defaults for new graphs and for every curve the measurement import makes; kept in the
     // user configuration file (graph/GraphDefaults.h).

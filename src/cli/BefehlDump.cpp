@@ -26,7 +26,8 @@ int Dump(TCliKontext& k, const QStringList& argumente) {
     }
     const QString datei = rest.first();
     const qsizetype vorher = k.Benutzer.Gezeigt.size();
-    const TEinleseErgebnis e = MessDateiEinlesen(k.App, datei, nurAuftrag, k.App.ArbeitsDatei);
+    TMessDatei gelesen;
+    const TEinleseErgebnis e = MessDateiEinlesen(k.App, datei, nurAuftrag, gelesen);
     if (e.Weg == TEinleseWeg::RohGelesen || e.Weg == TEinleseWeg::Abgelehnt) {
         // Whatever the answer, the file was not in the expected format.
         k.App.Nachricht(Meldung::FalschesDateiformat, datei);
@@ -45,8 +46,7 @@ int Dump(TCliKontext& k, const QStringList& argumente) {
     // The values go out as they are written, not as a document held in memory. A write that
     // failed is said, with the system's reason, by the check every run ends with
     // (Standardausgabe::Abschliessen).
-    if (!MessDateiJsonSchreiben(k.App.ArbeitsDatei, {{QStringLiteral("Nachrichten"), nachrichten}},
-                                stdout)) {
+    if (!MessDateiJsonSchreiben(gelesen, {{QStringLiteral("Nachrichten"), nachrichten}}, stdout)) {
         if (Standardausgabe::AusgabeOk()) {
             Fehlerausgabe(QStringLiteral("error: the JSON could not be composed"));
         }
@@ -55,10 +55,10 @@ int Dump(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl(
-    "dump", "dump FILE [--job]", Dump,
-    "Reads a measurement or job file as the main window reads it and prints it as JSON.\n"
-    "--job reads only the job part. A file in no known format is offered for the raw\n"
-    "import (message 16), which --yes accepts.");
+const TCliBefehl
+    befehl("dump", "dump FILE [--job]", Dump,
+           "Reads a measurement or job file as the main window reads it and prints it as JSON.\n"
+           "--job reads only the job part. A file in no known format is offered for the raw\n"
+           "import (message 16), which --yes accepts.");
 
 } // namespace

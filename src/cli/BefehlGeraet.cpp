@@ -106,7 +106,8 @@ int Lesen(TCliKontext& k, const QStringList& a) {
     }
     Ausgabe(*datei);
     // The check the main window makes before it reads the file.
-    if (!MessDateiPruefen(k.App, *datei, k.App.ArbeitsDatei)) {
+    TMessDatei geprueft;
+    if (!MessDateiPruefen(k.App, *datei, geprueft)) {
         k.App.Nachricht(Meldung::GeraetNichtImKatalog, QStringLiteral("???"));
         return cliAbgelehnt;
     }
@@ -200,17 +201,16 @@ int AuftragSendenBefehl(TCliKontext& k, const QStringList& argumente) {
         Fehlerausgabe(QStringLiteral("error: ") + art);
         return cliAbgelehnt;
     }
-    if (!MessDateiPruefen(k.App, a[0], k.App.ArbeitsDatei)) {
+    TMessDatei auftrag;
+    if (!MessDateiPruefen(k.App, a[0], auftrag)) {
         k.App.Nachricht(Meldung::GeraetNichtImKatalog, QStringLiteral("???"));
         return cliAbgelehnt;
     }
-    TMessDatei auftrag = k.App.ArbeitsDatei;
     const TLeseErgebnis gelesen = MessDateiLesen(k.App, a[0], true, auftrag);
     if (!gelesen) {
         Fehlerausgabe(gelesen.Meldung);
         return cliAbgelehnt;
     }
-    k.App.ArbeitsDatei = auftrag;
     Vorbereiten(k);
     // Should the instrument hold a measurement and the answer be to read it out, the read-out
     // goes into this file of the data directory (the name part of --read-to, or a name made
@@ -219,7 +219,7 @@ int AuftragSendenBefehl(TCliKontext& k, const QStringList& argumente) {
         auslesenNach.isEmpty() ? AuslesenName(k.App) : EmpfangsPfad(k.App, auslesenNach);
     k.Benutzer.Dateien.append(ziel);
     const TErgebnisWert<TSendung> e =
-        AuftragSenden(k.App, k.App.Geraete, k.App.AktuellesGeraet, k.App.ArbeitsDatei);
+        AuftragSenden(k.App, k.App.Geraete, k.App.AktuellesGeraet, auftrag);
     if (!e) {
         k.Benutzer.Dateien.clear();
         Fehlerausgabe(e.Meldung);

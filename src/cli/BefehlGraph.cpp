@@ -43,8 +43,10 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
     TParser parser;
     QStringList ausgelassen;
     QStringList unvollstaendig;
+    // One record for every file, as the main window reads each into its one record.
+    TMessDatei messung;
     for (const QString& datei : dateien) {
-        const TEinleseErgebnis e = MessDateiEinlesen(app, datei, false, app.ArbeitsDatei);
+        const TEinleseErgebnis e = MessDateiEinlesen(app, datei, false, messung);
         if (e.Weg == TEinleseWeg::Abgelehnt) {
             return cliAbgelehnt;
         }
@@ -60,7 +62,7 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
             unvollstaendig << datei;
         }
         const TErgebnis i =
-            DateiInDiagramm(app, app.DefaultKurve, parser, app.ArbeitsDatei, d,
+            DateiInDiagramm(app, app.DefaultKurve, parser, messung, d,
                             TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen}, &ausgelassen);
         if (!i) {
             Fehlerausgabe(QStringLiteral("graph: %1: %2").arg(datei, i.Meldung));

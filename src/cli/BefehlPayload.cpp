@@ -29,7 +29,8 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
     const QString datei = rest.first();
     // As the job dialog: read as a job exactly when the extension is ".oor".
     const bool nurAuftrag = QFileInfo(datei).suffix() == u"oor";
-    const TEinleseErgebnis e = MessDateiEinlesen(k.App, datei, nurAuftrag, k.App.ArbeitsDatei);
+    TMessDatei d;
+    const TEinleseErgebnis e = MessDateiEinlesen(k.App, datei, nurAuftrag, d);
     if (e.Weg != TEinleseWeg::Gelesen) {
         if (e.Weg == TEinleseWeg::Fehler) {
             Fehlerausgabe(QStringLiteral("error: ") + e.Lesen.Meldung);
@@ -38,7 +39,6 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
         }
         return cliAbgelehnt;
     }
-    TMessDatei& d = k.App.ArbeitsDatei;
     const TErgebnisWert<QByteArray> auftrag = AuftragErzeugen(d, Uhr::Jetzt());
     if (!auftrag) {
         Fehlerausgabe(QStringLiteral("error: ") + auftrag.Meldung);
@@ -47,7 +47,6 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
     Ausgabe(QString::fromLatin1(auftrag.Wert.toHex()));
     const TErgebnisWert<TBerechnungen> ergebnis = Berechnungen(d, k.App.Texte);
     const TBerechnungen& b = ergebnis.Wert;
-    k.App.Speicherbedarf = b.Speicherbedarf;
     if (!ergebnis) {
         Fehlerausgabe(QStringLiteral("error: ") + ergebnis.Meldung);
         return cliFehler;

@@ -7,16 +7,14 @@ void Umschalten(TDiagramm& d, double& intervall) {
     // Without curves there is no interval to take; 1 keeps the limits where they are.
     const double iv = d.Kurven.isEmpty() ? 1.0 : d.Kurven.first().Intervall;
     TAchse& unten = d.AchseUnten;
-    double* markerX[2] = {&d.Marker1X, &d.Marker2X};
-    const bool gesetzt[2] = {d.Marker1Sichtbar, d.Marker2Sichtbar};
     if (d.DatumZeitAchse) {
         intervall = iv;
         if (iv != 0) {
             unten.Minimum = unten.Minimum / iv + d.XMin;
             unten.Maximum = unten.Maximum / iv + d.XMin;
-            for (int m = 0; m < 2; ++m) {
-                if (gesetzt[m]) {
-                    *markerX[m] = *markerX[m] / iv + d.XMin;
+            for (TDiagramm::TMarker& m : d.Marker) {
+                if (m.Sichtbar) {
+                    m.X = m.X / iv + d.XMin;
                 }
             }
         }
@@ -27,9 +25,9 @@ void Umschalten(TDiagramm& d, double& intervall) {
     } else {
         unten.Minimum = (unten.Minimum - d.XMin) * intervall;
         unten.Maximum = (unten.Maximum - d.XMin) * intervall;
-        for (int m = 0; m < 2; ++m) {
-            if (gesetzt[m]) {
-                *markerX[m] = (*markerX[m] - d.XMin) * intervall;
+        for (TDiagramm::TMarker& m : d.Marker) {
+            if (m.Sichtbar) {
+                m.X = (m.X - d.XMin) * intervall;
             }
         }
         for (TKurve& k : d.Kurven) {

@@ -249,12 +249,12 @@ void DokumentLesen(TLeser& l, TDiagramm& d) {
         KurveLesen(l, k, xMin, xMinGesetzt);
     }
     d.XMin = xMin;
-    d.Marker1X = l.Gleitzahl("Marker1X");
-    d.Marker1YLinks = l.Gleitzahl("Marker1YLinks");
-    d.Marker2X = l.Gleitzahl("Marker2X");
-    d.Marker2YLinks = l.Gleitzahl("Marker2YLinks");
-    d.Marker1Sichtbar = l.Schalter("Marker1Sichtbar");
-    d.Marker2Sichtbar = l.Schalter("Marker2Sichtbar");
+    d.Marker[0].X = l.Gleitzahl("Marker1X");
+    d.Marker[0].YLinks = l.Gleitzahl("Marker1YLinks");
+    d.Marker[1].X = l.Gleitzahl("Marker2X");
+    d.Marker[1].YLinks = l.Gleitzahl("Marker2YLinks");
+    d.Marker[0].Sichtbar = l.Schalter("Marker1Sichtbar");
+    d.Marker[1].Sichtbar = l.Schalter("Marker2Sichtbar");
     d.MarkerStil = l.Byte("MarkerStil");
     d.MarkerFarbe = l.Kardinal("MarkerFarbe");
     // Bytes after the last field are ignored, as they always were.
@@ -451,12 +451,12 @@ TErgebnis GraphDateiSchreiben(const QString& datei, const TDiagramm& d) {
     for (const TKurve& k : d.Kurven) {
         KurveSchreiben(s, k);
     }
-    s.Gleitzahl(d.Marker1X);
-    s.Gleitzahl(d.Marker1YLinks);
-    s.Gleitzahl(d.Marker2X);
-    s.Gleitzahl(d.Marker2YLinks);
-    s.Schalter(d.Marker1Sichtbar);
-    s.Schalter(d.Marker2Sichtbar);
+    s.Gleitzahl(d.Marker[0].X);
+    s.Gleitzahl(d.Marker[0].YLinks);
+    s.Gleitzahl(d.Marker[1].X);
+    s.Gleitzahl(d.Marker[1].YLinks);
+    s.Schalter(d.Marker[0].Sichtbar);
+    s.Schalter(d.Marker[1].Sichtbar);
     s.Byte(d.MarkerStil);
     s.Kardinal(d.MarkerFarbe);
     s.Leeren();

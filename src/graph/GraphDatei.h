@@ -31,8 +31,8 @@ struct TGraphLeseErgebnis : TErgebnis {
 };
 
 // Reads the file into `d`. Only a complete, consistent file changes the document: a missing,
-// truncated or damaged file leaves every field of `d` as it was. Marker1YRechts and
-// Marker2YRechts are not stored and keep their values; XMin becomes the smallest X read
+// truncated or damaged file leaves every field of `d` as it was. The markers'
+// YRechts are not stored and keep their values; XMin becomes the smallest X read
 // (kept when the file holds no point).
 TGraphLeseErgebnis GraphDateiLesen(const QString& datei, TDiagramm& d);
 // The same on bytes already in memory, and on an open device of `laenge` bytes read in blocks

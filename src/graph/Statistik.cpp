@@ -299,8 +299,8 @@ qsizetype SummenNachfuehren(const TDiagramm& d, QVector<TKurvenSummen>& summen) 
 }
 
 TBereich Bereich(const TDiagramm& d, double sichtbarVon, double sichtbarBis) {
-    if (d.Marker1Sichtbar && d.Marker2Sichtbar) {
-        return {d.Marker1X, d.Marker2X, true};
+    if (d.Marker[0].Sichtbar && d.Marker[1].Sichtbar) {
+        return {d.Marker[0].X, d.Marker[1].X, true};
     }
     return {sichtbarVon, sichtbarBis, false};
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
 
 // The content of one graph window: what the graph file stores, what the measurement import
 // and the calculated curves fill and what the configuration keeps as the defaults for new
@@ -24,14 +25,15 @@ struct TDiagramm {
     // Smallest X met when the curves were last read from a graph file or imported from a
     // measurement; derived, never stored in the file. The date/time switch uses it.
     double XMin = 0;
-    double Marker1X = 0;
-    double Marker1YLinks = 0;
-    double Marker1YRechts = 0;
-    double Marker2X = 0;
-    double Marker2YLinks = 0;
-    double Marker2YRechts = 0;
-    bool Marker1Sichtbar = false;
-    bool Marker2Sichtbar = false;
+    // The two measuring markers: where each was set (shown values) and whether it is shown.
+    struct TMarker {
+        double X = 0;
+        double YLinks = 0;
+        double YRechts = 0; // not stored in the graph file
+        bool Sichtbar = false;
+        bool operator==(const TMarker&) const = default;
+    };
+    std::array<TMarker, 2> Marker{};
     quint8 MarkerStil = 0; // line style value of both marker cross-hairs
     TColor MarkerFarbe = 0;
     bool DatumZeitAchse = false; // X values are TDateTime values, labelled as date and time

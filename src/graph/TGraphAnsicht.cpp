@@ -136,8 +136,11 @@ TGraphAnsicht TGraphAnsicht::Berechnen(const TDiagramm& d, const TAnsichtZustand
     // document all the same.
     a.Achsen[2].Sichtbar = RechteAchseBenutzt(d);
 
-    a.Marker[0] = {d.Marker1Sichtbar, d.Marker1X, d.Marker1YLinks, marker1Text};
-    a.Marker[1] = {d.Marker2Sichtbar, d.Marker2X, d.Marker2YLinks, marker2Text};
+    const QString* markerText[2] = {&marker1Text, &marker2Text};
+    for (int m = 0; m < 2; ++m) {
+        const TDiagramm::TMarker& quelle = d.Marker[m];
+        a.Marker[m] = {quelle.Sichtbar, quelle.X, quelle.YLinks, *markerText[m]};
+    }
     a.MarkerFarbe = LesbareFarbe(d.MarkerFarbe, d.Hintergrundfarbe, Farbe::clRed);
     a.MarkerStil = d.MarkerStil;
     return a;

@@ -9,7 +9,7 @@ class TShellKontext;
 
 // Reading measurement files (".ome") and job files (".oor"). Call MessDateiPruefen first:
 // it loads the selected device's catalogue entry (commands, line settings, flags) into
-// the working record, and MessDateiLesen keeps those fields as they are.
+// the record, and MessDateiLesen keeps those fields as they are.
 
 // True when the file can be read, is longer than 20 bytes and names a device type of
 // AppConst.GeraeteListe; it then has read AppConst.Geraet into `arbeit`. Shows no
@@ -40,7 +40,7 @@ TLeseErgebnis RohDateiLesen(TShellKontext& app, const QString& datei, TMessDatei
 
 // The read of a file as the main window and the job dialog do it: the check, then the read;
 // when the check fails, message 3 with "???" and message 16 with the file name, and the raw
-// import when the answer is Yes, all into the working record `arbeit`. Message 2 is the caller's,
+// import when the answer is Yes, all into the record `arbeit`. Message 2 is the caller's,
 // as the callers differ in it.
 enum class TEinleseWeg { Gelesen, RohGelesen, Abgelehnt, Fehler };
 struct TEinleseErgebnis {

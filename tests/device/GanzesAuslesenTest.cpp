@@ -93,7 +93,8 @@ protected:
     // A job file of the measurement's header, as the job dialog writes it.
     QString JobDatei() {
         TMessDatei auftrag;
-        EXPECT_TRUE(MessDateiPruefen(Heim.App, Quelle(), Heim.App.ArbeitsDatei));
+        TMessDatei geprueft; // the check loads the device type into it
+        EXPECT_TRUE(MessDateiPruefen(Heim.App, Quelle(), geprueft));
         EXPECT_TRUE(MessDateiLesen(Heim.App, Quelle(), true, auftrag));
         const QString job = Heim.Pfad(Arg("job.oor"));
         EXPECT_TRUE(MessDateiSchreiben(job, true, auftrag));

@@ -64,19 +64,20 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
         t.Heim.Benutzer.Antworten = fall.Antworten;
         t.Heim.Benutzer.Dateien = {Arg("ausgelesen.ome")};
 
-        TMessInfoForm dialog(app, app.ArbeitsDatei, app.Speicherbedarf);
+        TMessInfoForm dialog(app, TMessDatei());
         TErgebnisWert<TSendung> ergebnis = TErgebnis::Fehler(QStringLiteral("nicht gesendet"));
-        QObject::connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht, [&] {
-            ergebnis = AuftragSenden(app, app.Geraete, app.AktuellesGeraet, app.ArbeitsDatei);
-        });
+        QObject::connect(
+            &dialog, &TMessInfoForm::AuftragSendenGewuenscht, [&](TMessDatei& auftrag) {
+                ergebnis = AuftragSenden(app, app.Geraete, app.AktuellesGeraet, auftrag);
+            });
         dialog.BtnAuftragNeuClick();
-        ASSERT_TRUE(dialog.BtnAuftragSenden->isEnabled());
-        dialog.LbeAuftragName->setText(Arg("Prüfung"));
+        ASSERT_TRUE(dialog.findChild<QToolButton*>("BtnAuftragSenden")->isEnabled());
+        dialog.findChild<QLineEdit*>("LbeAuftragName")->setText(Arg("Prüfung"));
         dialog.BtnAuftragSendenClick();
         ASSERT_TRUE(ergebnis) << ergebnis.Meldung.toStdString();
         EXPECT_EQ(t.Heim.Benutzer.Nummern(), fall.Nachrichten);
-        TMessDatei kopie = app.ArbeitsDatei;
-        const QByteArray nutzlast = AuftragErzeugen(kopie, app.ArbeitsDatei.Auftrag.Start).Wert;
+        TMessDatei kopie = dialog.Messung();
+        const QByteArray nutzlast = AuftragErzeugen(kopie, dialog.Messung().Auftrag.Start).Wert;
         const QString gemeldet = Arg("job of %1 characters").arg(nutzlast.size());
         EXPECT_EQ(t.Sim->Meldungen().contains(gemeldet), fall.Gesendet)
             << t.Sim->Meldungen().toStdString();

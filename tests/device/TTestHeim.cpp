@@ -87,11 +87,11 @@ QByteArray TTestHeim::Messdatei(int bytes) const {
 }
 
 void TTestHeim::GleicheMessung(const QString& a, const QString& b) {
-    TMessDatei da, db;
-    ASSERT_TRUE(MessDateiPruefen(App, a, App.ArbeitsDatei));
+    TMessDatei geprueft, da, db;
+    ASSERT_TRUE(MessDateiPruefen(App, a, geprueft));
     const TLeseErgebnis ea = MessDateiLesen(App, a, false, da);
     ASSERT_TRUE(ea) << ea.Meldung.toStdString();
-    ASSERT_TRUE(MessDateiPruefen(App, b, App.ArbeitsDatei));
+    ASSERT_TRUE(MessDateiPruefen(App, b, geprueft));
     const TLeseErgebnis eb = MessDateiLesen(App, b, false, db);
     ASSERT_TRUE(eb) << eb.Meldung.toStdString();
     ASSERT_EQ(da.Messreihen.size(), 1);

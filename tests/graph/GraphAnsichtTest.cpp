@@ -155,23 +155,23 @@ TEST(DatumZeitSchalter, MarkersMoveWithTheAxisAndComeBack) {
     d.XMin = t0;
     d.DatumZeitAchse = true;
     Grenzen(d.AchseUnten, t0, t0 + 1);
-    d.Marker1Sichtbar = true;
-    d.Marker1X = t0 + 0.5;
-    d.Marker1YLinks = 2;
-    d.Marker2X = 0; // not set: stays 0
+    d.Marker[0].Sichtbar = true;
+    d.Marker[0].X = t0 + 0.5;
+    d.Marker[0].YLinks = 2;
+    d.Marker[1].X = 0; // not set: stays 0
     const TDiagramm vorher = d;
     double intervall = 1;
 
     DatumZeitSchalter::Umschalten(d, intervall);
     EXPECT_FALSE(d.DatumZeitAchse);
-    EXPECT_NEAR(d.Marker1X, 0.5, 1e-9);
-    EXPECT_EQ(d.Marker1YLinks, 2);
-    EXPECT_EQ(d.Marker2X, 0);
+    EXPECT_NEAR(d.Marker[0].X, 0.5, 1e-9);
+    EXPECT_EQ(d.Marker[0].YLinks, 2);
+    EXPECT_EQ(d.Marker[1].X, 0);
     EXPECT_NEAR(d.AchseUnten.Minimum, 0, 1e-9);
 
     DatumZeitSchalter::Umschalten(d, intervall);
     EXPECT_TRUE(d.DatumZeitAchse);
-    EXPECT_NEAR(d.Marker1X, vorher.Marker1X, 1e-9);
+    EXPECT_NEAR(d.Marker[0].X, vorher.Marker[0].X, 1e-9);
     EXPECT_NEAR(d.Kurven[0].Start, 0, 1e-9);
     EXPECT_NEAR(d.AchseUnten.Maximum, vorher.AchseUnten.Maximum, 1e-9);
 }

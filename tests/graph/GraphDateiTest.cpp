@@ -60,12 +60,12 @@ TDiagramm Beispiel() {
     leer.Name = QStringLiteral("leer");
     leer.AchseRechts = true;
     d.Kurven = {a, leer};
-    d.Marker1X = 45000.3;
-    d.Marker1YLinks = 2;
-    d.Marker2X = 45000.9;
-    d.Marker2YLinks = -1;
-    d.Marker1Sichtbar = true;
-    d.Marker2Sichtbar = false;
+    d.Marker[0].X = 45000.3;
+    d.Marker[0].YLinks = 2;
+    d.Marker[1].X = 45000.9;
+    d.Marker[1].YLinks = -1;
+    d.Marker[0].Sichtbar = true;
+    d.Marker[1].Sichtbar = false;
     d.MarkerStil = 2;
     d.MarkerFarbe = 0xFFFF;
     return d;
@@ -106,8 +106,9 @@ QByteArray Layout(const TDiagramm& d) {
           << k.YFaktor << k.Linienfarbe << k.Linienstil << k.Linienbreite << quint8(k.LinieSichtbar)
           << k.Punktfarbe << k.Reserve3 << k.Punktstil << k.Punktbreite << quint8(k.PunktSichtbar);
     }
-    s << d.Marker1X << d.Marker1YLinks << d.Marker2X << d.Marker2YLinks << quint8(d.Marker1Sichtbar)
-      << quint8(d.Marker2Sichtbar) << d.MarkerStil << d.MarkerFarbe;
+    s << d.Marker[0].X << d.Marker[0].YLinks << d.Marker[1].X << d.Marker[1].YLinks
+      << quint8(d.Marker[0].Sichtbar) << quint8(d.Marker[1].Sichtbar) << d.MarkerStil
+      << d.MarkerFarbe;
     return b;
 }
 
@@ -128,8 +129,8 @@ TEST_F(GraphDateiTest, EmptyDocumentIs206BytesAndReadsBackEqual) {
     ASSERT_TRUE(GraphDatei::GraphDateiLesen(Pfad("leer.ogr"), gelesen));
     TDiagramm erwartet = leer;
     erwartet.XMin = gelesen.XMin; // no point: XMin stays as it was
-    erwartet.Marker1YRechts = gelesen.Marker1YRechts;
-    erwartet.Marker2YRechts = gelesen.Marker2YRechts;
+    erwartet.Marker[0].YRechts = gelesen.Marker[0].YRechts;
+    erwartet.Marker[1].YRechts = gelesen.Marker[1].YRechts;
     EXPECT_EQ(gelesen, erwartet);
     EXPECT_TRUE(gelesen.Kurven.isEmpty()); // earlier curves are dropped
 }
@@ -144,13 +145,13 @@ TEST_F(GraphDateiTest, LayoutFieldByFieldAndRoundTrip) {
     EXPECT_EQ(bytes.mid(4, 16), QByteArray("Messung \xD6lk\xFChler"));
 
     TDiagramm gelesen;
-    gelesen.Marker1YRechts = 11;
-    gelesen.Marker2YRechts = 12;
+    gelesen.Marker[0].YRechts = 11;
+    gelesen.Marker[1].YRechts = 12;
     ASSERT_TRUE(GraphDatei::GraphDateiLesen(Pfad("b.ogr"), gelesen));
     TDiagramm erwartet = d;
     erwartet.XMin = 45000.25;
-    erwartet.Marker1YRechts = 11; // not stored: kept
-    erwartet.Marker2YRechts = 12;
+    erwartet.Marker[0].YRechts = 11; // not stored: kept
+    erwartet.Marker[1].YRechts = 12;
     EXPECT_EQ(gelesen, erwartet);
     EXPECT_EQ(gelesen.Kurven[1].Werte[0].size(), 0);
     EXPECT_EQ(gelesen.Kurven[1].Werte[1].size(), 0);

@@ -70,7 +70,7 @@ TEST(DiagrammKopieren, CopiesDeeplyAndKeepsTheTargetsXMin) {
     TDiagramm quelle;
     quelle.Titel = QStringLiteral("Quelle");
     quelle.XMin = 5;
-    quelle.Marker2YRechts = 8;
+    quelle.Marker[1].YRechts = 8;
     quelle.MarkerStil = 3;
     quelle.DatumZeitAchse = true;
     quelle.AchseRechts.Einheit = QStringLiteral("°C");

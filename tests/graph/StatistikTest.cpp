@@ -392,13 +392,13 @@ TEST(Statistik, DocumentTakesVisibleCurvesAndTheMarkersWhenBothAreSet) {
     EXPECT_TRUE(liste[1].AchseRechts);
     EXPECT_EQ(*liste[1].Mittelwert, 7.5);
 
-    d.Marker1X = 2;
-    d.Marker2X = 1;
-    d.Marker1Sichtbar = true;
+    d.Marker[0].X = 2;
+    d.Marker[1].X = 1;
+    d.Marker[0].Sichtbar = true;
     Statistik::TBereich b = Statistik::Bereich(d, -5, 5);
     EXPECT_FALSE(b.Marker);
     EXPECT_EQ(b.Von, -5);
-    d.Marker2Sichtbar = true;
+    d.Marker[1].Sichtbar = true;
     b = Statistik::Bereich(d, -5, 5);
     EXPECT_TRUE(b.Marker);
     EXPECT_EQ(b.Von, 2);

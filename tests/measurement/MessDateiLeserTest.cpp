@@ -19,9 +19,9 @@ struct TLesen : ::testing::Test {
 
     TLeseErgebnis Lesen(const QByteArray& inhalt, bool nurAuftrag = false) {
         DateiSchreiben(Datei, inhalt);
-        return MessDateiLesen(P.App, Datei, nurAuftrag, P.App.ArbeitsDatei);
+        return MessDateiLesen(P.App, Datei, nurAuftrag, P.Messung);
     }
-    const TMessreihe& Gelesen(int i) const { return P.App.ArbeitsDatei.Messreihen[i]; }
+    const TMessreihe& Gelesen(int i) const { return P.Messung.Messreihen[i]; }
     double Periode() const { return 1.0 / (100.0 * 86400.0); }
 };
 
@@ -37,7 +37,7 @@ TEST_F(TLesen, ExampleJobFileIs110BytesAndReadsBack) {
     ASSERT_TRUE(Lesen(anders, true));
     TMessDatei erwartet = BeispielAuftrag();
     erwartet.VarekSNr = QString(11, u' ');
-    EXPECT_EQ(P.App.ArbeitsDatei, erwartet);
+    EXPECT_EQ(P.Messung, erwartet);
     EXPECT_TRUE(P.Benutzer.Nummern().isEmpty());
 }
 
@@ -100,8 +100,8 @@ TEST_F(TLesen, IntermediateTimeStamps) {
         }
         const QString datei = p.Pfad("z.ome");
         DateiSchreiben(datei, Messdatei(k, daten));
-        ASSERT_TRUE(MessDateiLesen(p.App, datei, false, p.App.ArbeitsDatei));
-        const QVector<double>& t = p.App.ArbeitsDatei.Messreihen[0].Messwerte[0];
+        ASSERT_TRUE(MessDateiLesen(p.App, datei, false, p.Messung));
+        const QVector<double>& t = p.Messung.Messreihen[0].Messwerte[0];
         ASSERT_EQ(t.size(), 20);
         auto ms = [&](int c) { return std::llround((t[c] - Zeit(2024, 1, 1)) * 86400000.0); };
         EXPECT_EQ(ms(0), 1);
@@ -197,7 +197,7 @@ TEST_F(TLesen, ParseEndsForSparseOrEmptyLayouts) {
     }
 }
 
-// Faults of a file: a clear message with the file and the position, and the working record
+// Faults of a file: a clear message with the file and the position, and the record read into
 // exactly as it was.
 TEST_F(TLesen, DamagedFilesChangeNothing) {
     auto mit = [](auto aendern) {
@@ -233,22 +233,22 @@ TEST_F(TLesen, DamagedFilesChangeNothing) {
     };
     for (const auto& f : faelle) {
         TMessProgramm p;
-        p.App.ArbeitsDatei = BeispielAuftrag();
-        p.App.ArbeitsDatei.Messreihen[0].Messwerte = {QVector<double>{1}, {2}};
-        const TMessDatei vorher = p.App.ArbeitsDatei;
+        p.Messung = BeispielAuftrag();
+        p.Messung.Messreihen[0].Messwerte = {QVector<double>{1}, {2}};
+        const TMessDatei vorher = p.Messung;
         const QString datei = p.Pfad("kaputt.ome");
         DateiSchreiben(datei, f.Inhalt);
-        const TLeseErgebnis e = MessDateiLesen(p.App, datei, f.NurAuftrag, p.App.ArbeitsDatei);
+        const TLeseErgebnis e = MessDateiLesen(p.App, datei, f.NurAuftrag, p.Messung);
         EXPECT_FALSE(e) << f.Name;
         EXPECT_TRUE(e.Meldung.startsWith(datei)) << e.Meldung.toStdString();
         EXPECT_TRUE(e.Meldung.contains(QString::fromUtf8(f.ImFehler))) << e.Meldung.toStdString();
         EXPECT_EQ(e.Position, f.Position) << f.Name;
-        EXPECT_EQ(p.App.ArbeitsDatei, vorher) << f.Name;
+        EXPECT_EQ(p.Messung, vorher) << f.Name;
         EXPECT_TRUE(p.Benutzer.Nummern().isEmpty()) << f.Name;
     }
-    TMessDatei vorher = P.App.ArbeitsDatei;
-    EXPECT_FALSE(MessDateiLesen(P.App, P.Pfad("gibtesnicht.ome"), false, P.App.ArbeitsDatei));
-    EXPECT_EQ(P.App.ArbeitsDatei, vorher);
+    TMessDatei vorher = P.Messung;
+    EXPECT_FALSE(MessDateiLesen(P.App, P.Pfad("gibtesnicht.ome"), false, P.Messung));
+    EXPECT_EQ(P.Messung, vorher);
 }
 
 TEST(MessDateiPruefen, AcceptsKnownDevicesOnly) {
@@ -266,23 +266,22 @@ TEST(MessDateiPruefen, AcceptsKnownDevicesOnly) {
     for (const auto& f : faelle) {
         TMessProgramm p("[D]\nSpeicher=77\nAuftragSendFlags=101\n");
         DateiSchreiben(p.Pfad("x.ome"), f.Inhalt);
-        EXPECT_EQ(MessDateiPruefen(p.App, p.Pfad("x.ome"), p.App.ArbeitsDatei), f.Ergebnis)
-            << f.Name;
-        // On success the selected device's catalogue entry is in the working record.
-        EXPECT_EQ(p.App.ArbeitsDatei.Speicher, f.Ergebnis ? 77u : 0u) << f.Name;
+        EXPECT_EQ(MessDateiPruefen(p.App, p.Pfad("x.ome"), p.Messung), f.Ergebnis) << f.Name;
+        // On success the selected device's catalogue entry is in the record.
+        EXPECT_EQ(p.Messung.Speicher, f.Ergebnis ? 77u : 0u) << f.Name;
         EXPECT_TRUE(p.Benutzer.Nummern().isEmpty());
     }
     TMessProgramm p;
-    EXPECT_FALSE(MessDateiPruefen(p.App, p.Pfad("fehlt.ome"), p.App.ArbeitsDatei));
+    EXPECT_FALSE(MessDateiPruefen(p.App, p.Pfad("fehlt.ome"), p.Messung));
 }
 
 TEST(RohDateiLesen, BytesBecomeValues) {
     TMessProgramm p;
-    p.App.ArbeitsDatei = BeispielAuftrag();
+    p.Messung = BeispielAuftrag();
     const QString datei = p.Pfad("roh.bin");
     DateiSchreiben(datei, Hex("0102FF"));
-    ASSERT_TRUE(RohDateiLesen(p.App, datei, p.App.ArbeitsDatei));
-    const TMessDatei& d = p.App.ArbeitsDatei;
+    ASSERT_TRUE(RohDateiLesen(p.App, datei, p.Messung));
+    const TMessDatei& d = p.Messung;
     ASSERT_EQ(d.Messreihen.size(), 1);
     const TMessreihe& r = d.Messreihen[0];
     EXPECT_EQ(r.Name, "Messreihe Kanal Nr. 0");
@@ -299,7 +298,7 @@ TEST(RohDateiLesen, BytesBecomeValues) {
     EXPECT_NEAR((r.Messwerte[0][2] - d.Auftrag.Start) * 86400.0, 0.02, 1e-6);
 
     DateiSchreiben(datei, QByteArray());
-    ASSERT_TRUE(RohDateiLesen(p.App, datei, p.App.ArbeitsDatei));
+    ASSERT_TRUE(RohDateiLesen(p.App, datei, p.Messung));
     EXPECT_EQ(d.Messreihen[0].Messwerte[1], (QVector<double>{0}));
     EXPECT_EQ(d.Messreihen[0].Messwerte[0], (QVector<double>{d.Auftrag.Start}));
     EXPECT_EQ(d.Auftrag.MessTakte, 1u);
@@ -307,8 +306,8 @@ TEST(RohDateiLesen, BytesBecomeValues) {
     // Nothing read yet: no measuring frequency, one value per second.
     TMessProgramm leer;
     DateiSchreiben(datei, Hex("0102"));
-    ASSERT_TRUE(RohDateiLesen(leer.App, datei, leer.App.ArbeitsDatei));
-    const TMesswerte& w = leer.App.ArbeitsDatei.Messreihen[0].Messwerte;
+    ASSERT_TRUE(RohDateiLesen(leer.App, datei, leer.Messung));
+    const TMesswerte& w = leer.Messung.Messreihen[0].Messwerte;
     EXPECT_NEAR((w[0][1] - w[0][0]) * 86400.0, 1.0, 1e-6);
 }
 
@@ -329,7 +328,7 @@ TEST(RohDateiLesen, RawSeriesHasAPlainChannel) {
     };
     for (const Fall& f : faelle) {
         TMessProgramm p;
-        TMessDatei& d = p.App.ArbeitsDatei;
+        TMessDatei& d = p.Messung;
         d.KanalAnzahl = f.Kanaele;
         for (auto& zeile : d.KanalInfo) {
             zeile = QVector<quint8>(f.Kanaele, 1);
@@ -354,12 +353,11 @@ TEST(MessDateiEinlesen, ForeignFileOffersRawImport) {
         TMessProgramm p;
         p.Benutzer.FrageAntwort = antwort;
         DateiSchreiben(p.Pfad("fremd.txt"), "kein Messformat");
-        const TEinleseErgebnis e =
-            MessDateiEinlesen(p.App, p.Pfad("fremd.txt"), false, p.App.ArbeitsDatei);
+        const TEinleseErgebnis e = MessDateiEinlesen(p.App, p.Pfad("fremd.txt"), false, p.Messung);
         EXPECT_EQ(p.Benutzer.Nummern(), (QList<int>{3, 16}));
         EXPECT_TRUE(p.Benutzer.Gezeigt[0].Text.contains("???"));
         EXPECT_EQ(e.Weg, antwort == mrYes ? TEinleseWeg::RohGelesen : TEinleseWeg::Abgelehnt);
-        EXPECT_EQ(p.App.ArbeitsDatei.Messreihen.size(), antwort == mrYes ? 1 : 0);
+        EXPECT_EQ(p.Messung.Messreihen.size(), antwort == mrYes ? 1 : 0);
     }
 }
 

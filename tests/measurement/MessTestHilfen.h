@@ -95,4 +95,7 @@ struct TMessProgramm : TTestProgramm {
         App.AppConst.Geraet = geraet;
         App.AppConst.GeraeteListe = {geraet};
     }
+
+    // The record the reads go into, as the main window keeps one.
+    TMessDatei Messung;
 };

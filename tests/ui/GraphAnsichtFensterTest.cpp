@@ -63,9 +63,9 @@ TEST(GraphAnsichtFenster, MarkerStaysVisibleWhenTheDateTimeAxisIsSwitchedOff) {
     d.DatumZeitAchse = true;
     Grenzen(d.AchseUnten, t0, t0 + 1);
     Grenzen(d.AchseLinks, 0, 4);
-    d.Marker1Sichtbar = true;
-    d.Marker1X = t0 + 0.5;
-    d.Marker1YLinks = 2;
+    d.Marker[0].Sichtbar = true;
+    d.Marker[0].X = t0 + 0.5;
+    d.Marker[0].YLinks = 2;
     d.MarkerFarbe = Farbe::clRed;
     g.GraphEigenschaftenSetzen();
     g.MarkerSetzen();
@@ -73,7 +73,7 @@ TEST(GraphAnsichtFenster, MarkerStaysVisibleWhenTheDateTimeAxisIsSwitchedOff) {
         SCOPED_TRACE(schritt == 0 ? "date/time switched off" : "switched on again");
         g.DatumZeit();
         const QRect plot = g.PlotRechteck();
-        const QPoint marker = g.BerechnePixelWerte(d.Marker1X, d.Marker1YLinks);
+        const QPoint marker = g.BerechnePixelWerte(d.Marker[0].X, d.Marker[0].YLinks);
         EXPECT_TRUE(plot.contains(marker)) << marker.x() << "," << marker.y();
         // The middle of the plot: the marker sits on the middle point of the curve.
         EXPECT_NEAR(marker.x(), plot.left() + plot.width() / 2, 2);
@@ -90,9 +90,9 @@ TEST(GraphAnsichtFenster, YellowMarkerIsDrawnInAColourThatReadsOnWhite) {
     d.Kurven = {Kurve(QStringLiteral("A"), false, {0, 10}, {0, 10})};
     Grenzen(d.AchseUnten, 0, 10);
     Grenzen(d.AchseLinks, 0, 10);
-    d.Marker1Sichtbar = true;
-    d.Marker1X = 5;
-    d.Marker1YLinks = 5;
+    d.Marker[0].Sichtbar = true;
+    d.Marker[0].X = 5;
+    d.Marker[0].YLinks = 5;
     d.MarkerFarbe = Farbe::clYellow;
     g.GraphEigenschaftenSetzen();
     g.MarkerSetzen();

@@ -1,6 +1,7 @@
 // The graph properties dialog, driven offscreen with a scripted user: the window hand-over,
-// curves, units, the up/down buttons, the value grid, colours and the stored defaults.
-#include "UiTestHilfen.h"
+// curves, units, the up/down buttons, colours and the stored defaults (the value grid:
+// WerteGridTest.cpp).
+#include "GraphWinCfgFormHilfen.h"
 
 #include "graph/TKurvenWerteModell.h"
 #include "graph/ui/TFarbListe.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,78 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TKurve Kurve(const QString& name, QVector<double> x, QVector<double> y) {
-    TKurve k;
-    k.Name = name;
-    k.Sichtbar = true;
-    k.LinieSichtbar = true;
-    k.PunktSichtbar = true;
-    k.Linienbreite = 1;
-    k.Punktbreite = 3;
-    k.Werte = {x, y};
-    return k;
-}
-
-// Text typed into a field: the field counts as changed by the user.
-void Tippen(TZahlenFeld* feld, const QString& text) {
-    feld->Edit->setText(text);
-    feld->Edit->setModified(true);
-}
-
-// A graph window with a document of its own and the dialog opened on it the way the
-// window opens it; `Schritte` runs inside the modal dialog, which is then cancelled.
-struct TCfgProgramm : TGraphProgramm {
-    TCfgProgramm() {
-        App.AppConst.Einheiten = {
-            NeutraleEinheit(),
-            {QStringLiteral("Sekunde"), QStringLiteral("s"), 1, 0, QStringLiteral("Sekunde")},
-            {QStringLiteral("ms"), QStringLiteral("ms"), 0.001, 0, QStringLiteral("Sekunde")},
-            {QStringLiteral("V"), QStringLiteral("V"), 1, 0, QStringLiteral("Volt")},
-            {QStringLiteral("mV"), QStringLiteral("mV"), 0.001, 0, QStringLiteral("Volt")}};
-    }
-
-    TMDIGraphWin& Mit(const TDiagramm& d) {
-        TMDIGraphWin& g = Neu();
-        g.Diagramm = d;
-        g.GraphEigenschaftenSetzen();
-        return g;
-    }
-
-    void Bearbeiten(const std::function<void(TGraphWinCfgForm&)>& schritte) {
-        bool gelaufen = false;
-        QTimer::singleShot(0, Fenster.get(), [&] {
-            auto* dialog = Fenster->findChild<TGraphWinCfgForm*>();
-            if (dialog != nullptr) {
-                schritte(*dialog);
-                gelaufen = true;
-                dialog->reject();
-            }
-        });
-        Fenster->GraphEigenschaftenBearbeiten();
-        EXPECT_TRUE(gelaufen) << "the window opened no properties dialog";
-    }
-};
-
-TDiagramm MitKurveA() {
-    TDiagramm d;
-    d.Titel = QStringLiteral("Versuch");
-    d.Legende = true;
-    d.Rahmenfarbe = Farbe::clSilver;
-    d.Hintergrundfarbe = Farbe::clWhite;
-    d.AchseLinks = {QStringLiteral("U"), -10, 10, false, 5, 4, 2, false, Farbe::clGray, {}};
-    d.AchseUnten = {QStringLiteral("t"),      0, 10, false, 1, 10, 2, false, Farbe::clGray,
-                    QStringLiteral("Sekunde")};
-    d.AchseRechts = {QStringLiteral("R"), 0, 100, false, 10, 10, 2, false, Farbe::clGray, {}};
-    TKurve a = Kurve(QStringLiteral("A"), {1, 2, 3}, {10, 20, 30});
-    a.Linienfarbe = Farbe::clRed;
-    a.Punktfarbe = Farbe::clBlue;
-    a.Punktbreite = 5;
-    a.Linienstil = 1;
-    a.Intervall = 0.5;
-    d.Kurven = {a};
-    return d;
-}
 
 TEST(GraphWinCfgForm, SpeichernHandsTheCopyToTheWindowAndMarksItUnsavedEvenUnchanged) {
     TCfgProgramm p;
@@ -293,108 +223,6 @@ TEST(GraphWinCfgForm, UntouchedFieldsKeepTheirDigitsAndDisabledFieldsAreNotInThe
     EXPECT_EQ(p.Benutzer.Nummern(), QList<int>{7});
     EXPECT_EQ(g.Diagramm.Kurven[0].Intervall, 1.0 / 86400);
     EXPECT_EQ(g.Diagramm.Kurven[0].Punktbreite, 0);
-}
-
-// The value grid of a dialog showing one curve with the given points.
-struct TGridFall {
-    TCfgProgramm P;
-    void Mit(QVector<double> x, QVector<double> y,
-             const std::function<void(TGraphWinCfgForm&, TWerteGrid&)>& schritte) {
-        TDiagramm d = MitKurveA();
-        d.Kurven[0].Werte = {x, y};
-        P.Mit(d);
-        P.Bearbeiten([&](TGraphWinCfgForm& f) {
-            f.PageControl->setCurrentWidget(f.TabKurven);
-            schritte(f, *f.ValGrid);
-        });
-    }
-};
-
-QVector<double> Spalte(TWerteGrid& grid, int spalte) {
-    return grid.Modell().Werte()[spalte];
-}
-
-TEST(GraphWinCfgForm, EnterInTheLastYCellAppendsARowOneIntervallFurther) {
-    TGridFall t;
-    t.Mit({1, 3}, {5, 6}, [](TGraphWinCfgForm& f, TWerteGrid& grid) {
-        f.LbeIntervall->setText(QStringLiteral("0.5"));
-        grid.setFocus();
-        grid.ZelleWaehlen(0, 1);
-        QTest::keyClick(&grid, Qt::Key_Return); // not the last row: nothing
-        EXPECT_EQ(grid.Modell().rowCount(), 2);
-        grid.ZelleWaehlen(1, 1);
-        QTest::keyClick(&grid, Qt::Key_Return);
-        ASSERT_EQ(grid.Modell().rowCount(), 3);
-        EXPECT_EQ(grid.Modell().Text(2, 0), QStringLiteral("3.5"));
-        EXPECT_EQ(grid.Modell().Text(2, 1), QStringLiteral("0"));
-        EXPECT_EQ(grid.currentIndex().row(), 2);
-        EXPECT_EQ(grid.currentIndex().column(), 1);
-    });
-}
-
-TEST(GraphWinCfgForm, ContextMenuInsertsBetweenRowsOrAfterTheLastAndDeletesOneRow) {
-    TGridFall t;
-    t.Mit({1, 2, 3}, {10, 20, 30}, [](TGraphWinCfgForm& f, TWerteGrid& grid) {
-        f.LbeIntervall->setText(QStringLiteral("1"));
-        grid.ZelleWaehlen(1, 0);
-        grid.MenZeileEinfuegen->trigger();
-        EXPECT_EQ(Spalte(grid, 0), (QVector<double>{1, 2, 2.5, 3}));
-        EXPECT_EQ(grid.currentIndex().row(), 2);
-        grid.ZelleWaehlen(3, 0);
-        grid.MenZeileEinfuegen->trigger();
-        EXPECT_EQ(Spalte(grid, 0), (QVector<double>{1, 2, 2.5, 3, 4}));
-        EXPECT_EQ(Spalte(grid, 1), (QVector<double>{10, 20, 0, 30, 0}));
-        grid.ZelleWaehlen(3, 0);
-        grid.MenZeileLoeschen->trigger();
-        EXPECT_EQ(Spalte(grid, 0), (QVector<double>{1, 2, 2.5, 4}));
-        EXPECT_EQ(grid.currentIndex().column(), 1);
-    });
-}
-
-TEST(GraphWinCfgForm, AClickOnTheXHeaderSortsWholeRows) {
-    TGridFall t;
-    t.Mit({3, 1, 2}, {30, 10, 20}, [](TGraphWinCfgForm& f, TWerteGrid& grid) {
-        f.resize(700, 500);
-        QHeaderView* kopf = grid.horizontalHeader();
-        const QPoint mitte(kopf->sectionViewportPosition(0) + kopf->sectionSize(0) / 2,
-                           kopf->height() / 2);
-        QTest::mouseClick(kopf->viewport(), Qt::RightButton, {}, mitte);
-        EXPECT_EQ(Spalte(grid, 0), (QVector<double>{1, 2, 3}));
-        EXPECT_EQ(Spalte(grid, 1), (QVector<double>{10, 20, 30}));
-    });
-}
-
-TEST(GraphWinCfgForm, TheGridIsCheckedAsAWholeBeforeTheCurveIsStored) {
-    struct TFall {
-        const char* Name;
-        int Zelle;
-        const char* Text;
-        int Nachricht;
-    } const faelle[] = {
-        {"a cut cell that was never left", 1, "", 6},
-        {"a typed value out of range", 3, "70000", 5},
-        {"a typed X that repeats an earlier X", 2, "1", 11},
-    };
-    for (const TFall& fall : faelle) {
-        SCOPED_TRACE(fall.Name);
-        TGridFall t;
-        const QVector<double> vorher{1, 2, 3};
-        t.Mit(vorher, {10, 20, 30}, [&](TGraphWinCfgForm& f, TWerteGrid& grid) {
-            grid.Modell().TextSetzen(fall.Zelle / 2, fall.Zelle % 2, QLatin1String(fall.Text));
-            f.BtnSpeichernClick();
-            EXPECT_EQ(grid.currentIndex().row(), fall.Zelle / 2) << "the faulty cell is shown";
-        });
-        EXPECT_EQ(t.P.Benutzer.Nummern(), QList<int>{fall.Nachricht});
-        EXPECT_TRUE(t.P.Fenster->Gespeichert);
-        EXPECT_EQ(t.P.Fenster->Diagramm.Kurven[0].Werte[0], vorher);
-    }
-}
-
-TEST(GraphWinCfgForm, DuplicateXFromTheDocumentAreStoredWhenTheGridWasNotEdited) {
-    TGridFall t;
-    t.Mit({1, 1, 2}, {1, 2, 3}, [](TGraphWinCfgForm& f, TWerteGrid&) { f.BtnSpeichernClick(); });
-    EXPECT_EQ(t.P.Benutzer.Nummern(), QList<int>{7});
-    EXPECT_EQ(t.P.Fenster->Diagramm.Kurven[0].Werte[0], (QVector<double>{1, 1, 2}));
 }
 
 TEST(GraphWinCfgForm, ColoursOutsideTheStandardOnesAreKeptAndMoreColoursAsksTheUser) {

@@ -5,6 +5,7 @@
 
 #include "graph/Statistik.h"
 #include "graph/StatistikTabelle.h"
+#include "graph/ui/TGraphStatistik.h"
 #include "graph/ui/TStatistikTafel.h"
 #include "shell/Zahlen.h"
 
@@ -55,7 +56,7 @@ struct TStatistikFenster : TGraphProgramm {
         QCoreApplication::processEvents();
     }
 
-    QTableWidget& Tabelle() const { return *G->StatistikTafel->Tabelle; }
+    QTableWidget& Tabelle() const { return *G->Statistik().Tafel()->Tabelle; }
     QString Feld(int zeile, int spalte) const { return Tabelle().item(zeile, spalte)->text(); }
     // The full text of a field (its tool tip), as copy and export give it.
     QString Voll(int zeile, int spalte) const { return Tabelle().item(zeile, spalte)->toolTip(); }
@@ -74,7 +75,7 @@ struct TStatistikFenster : TGraphProgramm {
     // Arms a marker (clearing it first when set) and clicks at shown X `x`.
     void MarkerSetzen(int nummer, double x) {
         TDiagramm& d = G->Diagramm;
-        if (nummer == 0 ? d.Marker1Sichtbar : d.Marker2Sichtbar) {
+        if (nummer == 0 ? d.Marker[0].Sichtbar : d.Marker[1].Sichtbar) {
             nummer == 0 ? G->Marker1() : G->Marker2();
         }
         nummer == 0 ? G->Marker1() : G->Marker2();
@@ -92,9 +93,9 @@ int Anzahl(double a, double b) {
 
 TEST(GraphWinStatistik, MovingAMarkerChangesTheTable) {
     TStatistikFenster f;
-    ASSERT_TRUE(f.G->StatistikTafel->isVisible());
+    ASSERT_TRUE(f.G->Statistik().Tafel()->isVisible());
     // No markers: the visible range, every point.
-    EXPECT_TRUE(f.G->StatistikTafel->LblBereich->text().startsWith(
+    EXPECT_TRUE(f.G->Statistik().Tafel()->LblBereich->text().startsWith(
         QStringLiteral("Bereich  Sichtbarer Bereich")));
     ASSERT_EQ(f.Tabelle().rowCount(), 2);
     EXPECT_EQ(f.Feld(0, 0), QStringLiteral("Gerade"));
@@ -103,23 +104,23 @@ TEST(GraphWinStatistik, MovingAMarkerChangesTheTable) {
     f.MarkerSetzen(0, 20.4);
     f.MarkerSetzen(1, 80.4);
     const TDiagramm& d = f.G->Diagramm;
-    ASSERT_TRUE(d.Marker1Sichtbar && d.Marker2Sichtbar);
+    ASSERT_TRUE(d.Marker[0].Sichtbar && d.Marker[1].Sichtbar);
     EXPECT_TRUE(
-        f.G->StatistikTafel->LblBereich->text().startsWith(QStringLiteral("Bereich  Marker")));
-    const int n1 = Anzahl(d.Marker1X, d.Marker2X);
+        f.G->Statistik().Tafel()->LblBereich->text().startsWith(QStringLiteral("Bereich  Marker")));
+    const int n1 = Anzahl(d.Marker[0].X, d.Marker[1].X);
     EXPECT_EQ(f.Feld(0, f.Spalte("Punkte")), QString::number(n1));
     const QString vorher = f.Feld(0, f.Spalte("Mittel"));
 
     // Marker 1 moves to the right of marker 2: the table follows (reverse order is fine).
     f.MarkerSetzen(0, 90.6);
-    const int n2 = Anzahl(d.Marker1X, d.Marker2X);
+    const int n2 = Anzahl(d.Marker[0].X, d.Marker[1].X);
     ASSERT_NE(n1, n2);
     EXPECT_EQ(f.Feld(0, f.Spalte("Punkte")), QString::number(n2));
     EXPECT_NE(f.Feld(0, f.Spalte("Mittel")), vorher);
     // The figures are the core's: on screen with the digits the row calls for, in full in
     // the tool tip.
     const TKurvenStatistik s =
-        Statistik::KurveAuswerten(d.Kurven[0], d.Marker1X, d.Marker2X, false);
+        Statistik::KurveAuswerten(d.Kurven[0], d.Marker[0].X, d.Marker[1].X, false);
     EXPECT_EQ(f.Feld(0, f.Spalte("Mittel")),
               StatistikTabelle::AnzeigeZahl(*s.Mittelwert, StatistikTabelle::AnzeigeStellen(s)));
     EXPECT_EQ(f.Voll(0, f.Spalte("Mittel")), Zahlen::GleitzahlText(*s.Mittelwert));
@@ -138,7 +139,7 @@ TEST(GraphWinStatistik, CursorColumnSnapCopyAndExport) {
     const QPoint p = f.Pixel(30.5);
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(p), QPointF(f.G->Chart->mapToGlobal(p)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    f.G->ChartMouseMove(&bewegung);
+    QCoreApplication::sendEvent(f.G->Chart, &bewegung);
     const double x = f.G->BerechneRealWerte(p.x(), p.y()).X;
     // Straight line between the neighbours: 2 x + 1 on the line, and between the two
     // squares on either side for the other curve.
@@ -151,12 +152,12 @@ TEST(GraphWinStatistik, CursorColumnSnapCopyAndExport) {
     EXPECT_EQ(f.Feld(0, cursor), QString::number(2 * x + 1, 'f', 1));
 
     // Snapping to "Quadrat": the marker lands on its nearest point, value on the right axis.
-    f.G->StatistikTafel->CmbFangen->setCurrentIndex(2);
+    f.G->Statistik().Tafel()->CmbFangen->setCurrentIndex(2);
     f.MarkerSetzen(0, 40.3);
-    EXPECT_EQ(f.G->Diagramm.Marker1X, 40);
-    EXPECT_EQ(f.G->Diagramm.Marker1YRechts, 16);
+    EXPECT_EQ(f.G->Diagramm.Marker[0].X, 40);
+    EXPECT_EQ(f.G->Diagramm.Marker[0].YRechts, 16);
     f.MarkerSetzen(1, 59.8);
-    EXPECT_EQ(f.G->Diagramm.Marker2X, 60);
+    EXPECT_EQ(f.G->Diagramm.Marker[1].X, 60);
     EXPECT_EQ(f.Feld(0, f.Spalte("Punkte")), QStringLiteral("21"));
     EXPECT_EQ(f.Feld(0, f.Spalte("Integral")), QStringLiteral("2020")); // (81+121)/2 * 20
 
@@ -172,19 +173,19 @@ TEST(GraphWinStatistik, CursorColumnSnapCopyAndExport) {
     // Export: a file of its own, all rows, CR LF.
     const QString ziel = f.Pfad(QStringLiteral("stat.txt"));
     f.Benutzer.Dateien << ziel;
-    f.G->StatistikTafel->BtnExport->click();
+    f.G->Statistik().Tafel()->BtnExport->click();
     const QList<QByteArray> zeilen = DateiInhalt(ziel).split('\n');
     ASSERT_EQ(zeilen.size(), 5); // range, header, two curves, nothing after the last CR LF
     EXPECT_TRUE(zeilen[2].startsWith("Gerade\t\t21\t81\t40\t121\t60\t101\t"));
     EXPECT_TRUE(zeilen[2].endsWith("\r"));
     // A directory that does not exist: message 29, nothing written.
     f.Benutzer.Dateien << f.Pfad(QStringLiteral("fehlt/stat.txt"));
-    f.G->StatistikTafel->BtnExport->click();
+    f.G->Statistik().Tafel()->BtnExport->click();
     EXPECT_EQ(f.Benutzer.Nummern().last(), 29);
 
     // Hidden by its button: remembered for the next window.
     f.G->findChild<QToolButton*>(QStringLiteral("BtnStatistik"))->click();
-    EXPECT_FALSE(f.G->StatistikTafel->isVisible());
+    EXPECT_FALSE(f.G->Statistik().Tafel()->isVisible());
     EXPECT_FALSE(f.App.AppConst.FensterStatistik);
-    EXPECT_FALSE(f.Neu(QStringLiteral("Graph2")).StatistikTafel->isVisible());
+    EXPECT_FALSE(f.Neu(QStringLiteral("Graph2")).Statistik().Tafel()->isVisible());
 }

@@ -202,24 +202,24 @@ TEST(GraphWin, MarkersAreArmedSetByALeftClickAndShowTheirDifferences) {
     h.ActMarker1->trigger();
     EXPECT_TRUE(h.ActMarker1->isChecked()); // armed: the tool button is pressed
     QTest::mouseClick(g->Chart, Qt::RightButton, {}, p1);
-    EXPECT_FALSE(d.Marker1Sichtbar); // a right click never sets a marker
+    EXPECT_FALSE(d.Marker[0].Sichtbar); // a right click never sets a marker
     QTest::mouseClick(g->Chart, Qt::LeftButton, {}, p1);
-    EXPECT_TRUE(d.Marker1Sichtbar);
+    EXPECT_TRUE(d.Marker[0].Sichtbar);
     EXPECT_FALSE(h.ActMarker1->isChecked());
     const auto w1 = g->BerechneRealWerte(p1.x(), p1.y());
-    EXPECT_DOUBLE_EQ(d.Marker1X, w1.X);
-    EXPECT_DOUBLE_EQ(d.Marker1YLinks, w1.YLinks);
+    EXPECT_DOUBLE_EQ(d.Marker[0].X, w1.X);
+    EXPECT_DOUBLE_EQ(d.Marker[0].YLinks, w1.YLinks);
 
     h.ActMarker2->trigger();
     QTest::mouseClick(g->Chart, Qt::LeftButton, {}, p2);
-    ASSERT_TRUE(d.Marker2Sichtbar);
+    ASSERT_TRUE(d.Marker[1].Sichtbar);
     const auto w2 = g->BerechneRealWerte(p2.x(), p2.y());
 
     // The read-outs under the cursor and the marker differences.
     QTest::mouseMove(g->Chart, p2);
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(p2), QPointF(g->Chart->mapToGlobal(p2)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    g->ChartMouseMove(&bewegung);
+    QCoreApplication::sendEvent(g->Chart, &bewegung);
     // Each read-out as precise as its axis span calls for (20, 100 and 1 here).
     EXPECT_EQ(g->StatusText(1, 0),
               QStringLiteral("Spannung=") + Ablesung::Zahl(w2.YLinks, 20) + " V");
@@ -234,7 +234,7 @@ TEST(GraphWin, MarkersAreArmedSetByALeftClickAndShowTheirDifferences) {
     // With no curve on the right axis there is no right axis, and nothing to read there.
     d.Kurven[0].AchseRechts = false;
     g->GraphEigenschaftenSetzen();
-    g->ChartMouseMove(&bewegung);
+    QCoreApplication::sendEvent(g->Chart, &bewegung);
     EXPECT_FALSE(g->Achse(2)->visible());
     EXPECT_TRUE(g->StatusText(1, 2).isEmpty());
     EXPECT_TRUE(g->StatusText(2, 2).isEmpty());
@@ -242,8 +242,8 @@ TEST(GraphWin, MarkersAreArmedSetByALeftClickAndShowTheirDifferences) {
 
     // The command again clears the marker and its values.
     h.ActMarker1->trigger();
-    EXPECT_FALSE(d.Marker1Sichtbar);
-    EXPECT_EQ(d.Marker1X, 0);
+    EXPECT_FALSE(d.Marker[0].Sichtbar);
+    EXPECT_EQ(d.Marker[0].X, 0);
     EXPECT_FALSE(h.ActMarker1->isChecked());
     // Markers are kept in the graph file: setting and clearing them are changes that can be
     // taken back, and taking them all back leaves the graph as it was saved.
@@ -293,7 +293,7 @@ TEST(GraphWin, CloseQuestionYesWithACancelledSaveKeepsTheWindow) {
     p.Benutzer.Gezeigt.clear();
     TMDIGraphWin* zweiter = h.DateiNeuClick();
     zweiter->ZoomGross();
-    zweiter->Diagramm.Marker1Sichtbar = true;
+    zweiter->Diagramm.Marker[0].Sichtbar = true;
     EXPECT_TRUE(zweiter->parentWidget()->close());
     EXPECT_TRUE(p.Benutzer.Nummern().isEmpty());
 }

@@ -108,7 +108,7 @@ TEST(MainCfgForm, UnitsPageFirstOnlyFromTheUnitButtonsOfOtherDialogs) {
     // The two dialogs whose unit buttons open the settings on the units page.
     TGraphWinCfgForm graph(p.App.DefaultDiagramm, p.App.AppConst, p.App.Texte, p.Benutzer,
                            p.App.DefaultKurve, p.App.DefaultDiagramm, [] { return true; });
-    TMessInfoForm mess(p.App, p.App.ArbeitsDatei, p.App.Speicherbedarf);
+    TMessInfoForm mess(p.App, TMessDatei());
     EXPECT_TRUE(TMainCfgForm::EinheitenZuerst(&graph));
     EXPECT_TRUE(TMainCfgForm::EinheitenZuerst(&mess));
     EXPECT_FALSE(TMainCfgForm::EinheitenZuerst(&h));

@@ -2,6 +2,7 @@
 // sending.
 #include "MessInfoFormHilfen.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(MessInfoForm, PickingAJobAndTheSameFileInUpperCase) {
@@ -17,9 +18,9 @@ TEST(MessInfoForm, PickingAJobAndTheSameFileInUpperCase) {
     d.BtnMessdateiAuswahlClick();
     EXPECT_TRUE(p.Benutzer.Nummern().isEmpty());
     EXPECT_TRUE(d.AuftragModus());
-    EXPECT_EQ(d.LbeAuftragName->text(), "Aus Datei");
-    EXPECT_EQ(d.LbeMessdatei->text(), p.Pfad("x.oor"));
-    EXPECT_EQ(p.App.ArbeitsDatei.Messreihen.size(), 1);
+    EXPECT_EQ(Element<QLineEdit>(d, "LbeAuftragName")->text(), "Aus Datei");
+    EXPECT_EQ(Element<QLineEdit>(d, "LbeMessdatei")->text(), p.Pfad("x.oor"));
+    EXPECT_EQ(p.Dialog->Messung().Messreihen.size(), 1);
     EXPECT_EQ(p.Benutzer.DateiDialoge[0].Filter,
               "Mess-Dateien (*.ome)|*.ome|Auftrags-Dateien (*.oor)|*.oor|Alle Dateien (*.*)|*.*");
     EXPECT_EQ(p.Benutzer.DateiDialoge[0].Titel, "Auftragsdatei / Messdatei öffnen...");
@@ -35,18 +36,18 @@ TEST(MessInfoForm, RawImportLeavesThePagesAsTheyWere) {
         SCOPED_TRACE(antwort);
         TDialogProgramm p;
         TMessInfoForm& d = p.NeuerAuftrag();
-        d.LbeAuftragName->setText("Getippt");
+        Element<QLineEdit>(d, "LbeAuftragName")->setText("Getippt");
         DateiSchreiben(p.Pfad("roh.bin"), QByteArray(300, 'a'));
         p.Benutzer.Dateien = {p.Pfad("roh.bin")};
         p.Benutzer.Antworten = {mrOk, antwort, mrOk};
         d.BtnMessdateiAuswahlClick();
         EXPECT_EQ(p.Benutzer.Nummern(), QList<int>({3, 16, 2}));
         EXPECT_EQ(d.AuftragModus(), antwort == mrYes);
-        EXPECT_EQ(d.LbeAuftragName->text(), "Getippt");
-        EXPECT_EQ(d.CmbMessreihenName->count(), 3);
+        EXPECT_EQ(Element<QLineEdit>(d, "LbeAuftragName")->text(), "Getippt");
+        EXPECT_EQ(Element<QComboBox>(d, "CmbMessreihenName")->count(), 3);
         if (antwort == mrYes) {
-            ASSERT_EQ(p.App.ArbeitsDatei.Messreihen.size(), 1);
-            EXPECT_EQ(p.App.ArbeitsDatei.Messreihen[0].Messwerte[1].size(), 300);
+            ASSERT_EQ(p.Dialog->Messung().Messreihen.size(), 1);
+            EXPECT_EQ(p.Dialog->Messung().Messreihen[0].Messwerte[1].size(), 300);
         }
     }
 }
@@ -54,9 +55,9 @@ TEST(MessInfoForm, RawImportLeavesThePagesAsTheyWere) {
 TEST(MessInfoForm, SavedJobIsTheRecordByteForByte) {
     TDialogProgramm p;
     TMessInfoForm& d = p.NeuerAuftrag();
-    d.LbeKommentar->setText("Temperatur in °C");
+    Element<QLineEdit>(d, "LbeKommentar")->setText("Temperatur in °C");
     p.ReiheWaehlen(2);
-    d.CmbEinheit->setCurrentIndex(1);
+    Element<QComboBox>(d, "CmbEinheit")->setCurrentIndex(1);
     p.Benutzer.Dateien = {p.Pfad("Daten/auftrag")};
     d.BtnAuftragSpeichernClick();
     ASSERT_TRUE(p.Benutzer.Nummern().isEmpty());
@@ -66,7 +67,7 @@ TEST(MessInfoForm, SavedJobIsTheRecordByteForByte) {
     EXPECT_EQ(dialog.Filter, "Auftrags-Dateien (*.oor)|*.oor|Alle Dateien (*.*)|*.*");
     const QByteArray datei = DateiInhalt(p.Pfad("Daten/auftrag.oor"));
     QByteArray erwartet;
-    ASSERT_TRUE(MessDateiKodieren(p.App.ArbeitsDatei, true, erwartet));
+    ASSERT_TRUE(MessDateiKodieren(p.Dialog->Messung(), true, erwartet));
     EXPECT_EQ(datei, erwartet);
     EXPECT_TRUE(datei.startsWith(QByteArray(4, char(0xFF))));
     EXPECT_EQ(datei.mid(8, 11), QByteArray(11, ' '));
@@ -74,11 +75,11 @@ TEST(MessInfoForm, SavedJobIsTheRecordByteForByte) {
                                           "C",
                                           18)));
     EXPECT_TRUE(datei.contains(QByteArray("\x0c\x00Grad Celsius", 14)));
-    EXPECT_EQ(d.LbeMessdatei->text(), p.Pfad("Daten/auftrag"));
+    EXPECT_EQ(Element<QLineEdit>(d, "LbeMessdatei")->text(), p.Pfad("Daten/auftrag"));
     // Read back as a job it gives the same job.
-    TMessDatei zurueck = p.App.ArbeitsDatei;
+    TMessDatei zurueck = p.Dialog->Messung();
     ASSERT_TRUE(MessDateiLesen(p.App, p.Pfad("Daten/auftrag.oor"), true, zurueck));
-    EXPECT_EQ(zurueck.Auftrag, p.App.ArbeitsDatei.Auftrag);
+    EXPECT_EQ(zurueck.Auftrag, p.Dialog->Messung().Auftrag);
     EXPECT_EQ(zurueck.Messreihen[2].Einheit, "Grad Celsius");
 }
 
@@ -91,12 +92,17 @@ TEST(MessInfoForm, SaveRefusesBadFieldsForeignCharactersAndKeepsExistingFiles) {
     };
     const TFall faelle[] = {
         {"300 channels",
-         [](TMessInfoForm& d) { d.LbeKanalAnzahl->setText("300"); },
+         [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeKanalAnzahl")->setText("300"); },
          {},
          "Kanal - Anzahl"},
-        {"bad number", [](TMessInfoForm& d) { d.LbeTakt->setText("1e3"); }, {}, "Takt"},
+        {"bad number",
+         [](TMessInfoForm& d) { Element<QLineEdit>(d, "LbeTakt")->setText("1e3"); },
+         {},
+         "Takt"},
         {"character outside the code page",
-         [](TMessInfoForm& d) { d.LbeBearbeiter->setText(QString::fromUtf8("Ωmega")); },
+         [](TMessInfoForm& d) {
+             Element<QLineEdit>(d, "LbeBearbeiter")->setText(QString::fromUtf8("Ωmega"));
+         },
          {},
          "Bearbeiter"},
         {"existing file, answer No", [](TMessInfoForm&) {}, {mrNo}, ""},
@@ -107,12 +113,12 @@ TEST(MessInfoForm, SaveRefusesBadFieldsForeignCharactersAndKeepsExistingFiles) {
         TMessInfoForm& d = p.NeuerAuftrag();
         DateiSchreiben(p.Pfad("Daten/a.oor"), "alt");
         fall.Aendern(d);
-        const TMessDatei vorher = p.App.ArbeitsDatei;
+        const TMessDatei vorher = p.Dialog->Messung();
         p.Benutzer.Dateien = {p.Pfad("Daten/a.oor")};
         p.Benutzer.Antworten = fall.Antworten.isEmpty() ? QList<int>{mrYes} : fall.Antworten;
         d.BtnAuftragSpeichernClick();
         EXPECT_EQ(DateiInhalt(p.Pfad("Daten/a.oor")), "alt");
-        EXPECT_EQ(p.App.ArbeitsDatei, vorher);
+        EXPECT_EQ(p.Dialog->Messung(), vorher);
         ASSERT_FALSE(p.Benutzer.Gezeigt.isEmpty());
         EXPECT_EQ(p.Benutzer.Gezeigt[0].Nummer, 12);
         if (*fall.Meldung) {
@@ -135,7 +141,7 @@ TEST(MessInfoForm, SaveExtensionRules) {
         d.BtnAuftragSpeichernClick();
         EXPECT_TRUE(QFileInfo(p.Pfad(datei)).isFile());
         EXPECT_EQ(QDir(p.Pfad()).entryList({"auftrag*"}).size(), 1);
-        EXPECT_EQ(d.LbeMessdatei->text(), p.Pfad(gewaehlt));
+        EXPECT_EQ(Element<QLineEdit>(d, "LbeMessdatei")->text(), p.Pfad(gewaehlt));
     }
 }
 
@@ -144,12 +150,12 @@ TEST(MessInfoForm, SendAsksTheMainWindowWithTheFilledRecord) {
     TMessInfoForm& d = p.NeuerAuftrag();
     int gesendet = 0;
     QObject::connect(&d, &TMessInfoForm::AuftragSendenGewuenscht, [&] { ++gesendet; });
-    d.LbeAuftragName->setText("Versand");
+    Element<QLineEdit>(d, "LbeAuftragName")->setText("Versand");
     d.BtnAuftragSendenClick();
     EXPECT_EQ(gesendet, 1);
-    EXPECT_EQ(p.App.ArbeitsDatei.Auftrag.AuftragName, "Versand");
+    EXPECT_EQ(p.Dialog->Messung().Auftrag.AuftragName, "Versand");
     // A field that cannot be converted stops it: nothing is sent.
-    d.LbeKanalAnzahl->setText("300");
+    Element<QLineEdit>(d, "LbeKanalAnzahl")->setText("300");
     d.BtnAuftragSendenClick();
     EXPECT_EQ(gesendet, 1);
     EXPECT_EQ(p.Benutzer.Nummern(), QList<int>({0}));
@@ -158,11 +164,11 @@ TEST(MessInfoForm, SendAsksTheMainWindowWithTheFilledRecord) {
 TEST(MessInfoForm, MainWindowOpensTheDialogForItsCommandAndReportsAJobThatCannotBeBuilt) {
     TUiProgramm p;
     TMainForm& h = p.Starten();
-    TMessInfoForm dialog(p.App, p.App.ArbeitsDatei, p.App.Speicherbedarf, &h);
+    TMessInfoForm dialog(p.App, TMessDatei(), &h);
     h.MessInfoVerbinden(dialog);
-    p.App.ArbeitsDatei = BeispielAuftrag();
-    p.App.ArbeitsDatei.AuftragSendFlags = QVector<bool>(17, true);
-    emit dialog.AuftragSendenGewuenscht();
+    TMessDatei auftrag = BeispielAuftrag();
+    auftrag.AuftragSendFlags = QVector<bool>(17, true);
+    emit dialog.AuftragSendenGewuenscht(auftrag);
     ASSERT_FALSE(p.Benutzer.Gezeigt.isEmpty());
     EXPECT_EQ(p.Benutzer.Gezeigt.last().Nummer, 0);
     EXPECT_TRUE(p.Benutzer.Gezeigt.last().Text.contains("Eintrag 17 fehlt"));
@@ -181,24 +187,59 @@ TEST(MessInfoForm, MainWindowOpensTheDialogForItsCommandAndReportsAJobThatCannot
     EXPECT_FALSE(p.Benutzer.Nummern().contains(999));
 }
 
+// The main window keeps no record in the application: it opens the dialog on the record it
+// read or got back last and takes back what the dialog leaves.
+TEST(MessInfoForm, TheMainWindowOpensTheDialogOnTheRecordItGotBackLast) {
+    TUiProgramm p;
+    TMainForm& h = p.Starten();
+    ASSERT_FALSE(p.App.AppConst.GeraeteListe.isEmpty());
+    p.App.AppConst.Geraet = p.App.AppConst.GeraeteListe.first();
+    // Runs `schritte` in the job dialog that the command opens, then cancels it.
+    bool gelaufen = false;
+    const auto imDialog = [&gelaufen](std::function<void(TMessInfoForm&)> schritte) {
+        gelaufen = false;
+        QTimer::singleShot(0, [&gelaufen, schritte] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* f = qobject_cast<TMessInfoForm*>(w); f && f->isVisible()) {
+                    schritte(*f);
+                    gelaufen = true;
+                    f->reject();
+                }
+            }
+        });
+    };
+    TMessDatei erste;
+    imDialog([&erste](TMessInfoForm& d) {
+        EXPECT_TRUE(d.Messung().Messreihen.isEmpty()) << "nothing read yet";
+        d.BtnAuftragNeuClick();
+        erste = d.Messung();
+    });
+    h.ActMessAuftrag->trigger();
+    ASSERT_TRUE(gelaufen);
+    ASSERT_FALSE(erste.Messreihen.isEmpty()) << "the new job has its series";
+    imDialog([&erste](TMessInfoForm& d) { EXPECT_EQ(d.Messung(), erste); });
+    h.ActMessAuftrag->trigger();
+    EXPECT_TRUE(gelaufen);
+}
+
 TEST(MessInfoForm, SavedJobAndOrvanCliPayloadAgreeByteForByte) {
     TDialogProgramm p;
     DateiSchreiben(p.Pfad("Config/ORVANUser.cfg"), "[Hardware]\nGeraet=Drei\n");
     TMessInfoForm& d = p.NeuerAuftrag();
-    d.LbeKommentar->setText("Kühlwasser 3 °C");
+    Element<QLineEdit>(d, "LbeKommentar")->setText("Kühlwasser 3 °C");
     p.ReiheWaehlen(1);
-    ASSERT_TRUE(p.Eingeben(d.LbeAbstand, "8"));
-    ASSERT_TRUE(p.Eingeben(d.LbeMessTakte, "5000"));
-    d.LbeNullwert->setText("-12.5");
-    ASSERT_TRUE(d.EditFeldExit(d.LbeNullwert));
+    ASSERT_TRUE(p.Eingeben(Element<QLineEdit>(d, "LbeAbstand"), "8"));
+    ASSERT_TRUE(p.Eingeben(Element<QLineEdit>(d, "LbeMessTakte"), "5000"));
+    Element<QLineEdit>(d, "LbeNullwert")->setText("-12.5");
+    ASSERT_TRUE(d.EditFeldExit(Element<QLineEdit>(d, "LbeNullwert")));
     p.Benutzer.Dateien = {p.Pfad("Daten/vergleich.oor")};
     d.BtnAuftragSpeichernClick();
     ASSERT_TRUE(p.Benutzer.Nummern().isEmpty());
 
     const double jetzt = Zeit(2026, 3, 4, 10, 20, 30);
     QByteArray gesendet;
-    QObject::connect(&d, &TMessInfoForm::AuftragSendenGewuenscht, [&] {
-        TMessDatei kopie = p.App.ArbeitsDatei;
+    QObject::connect(&d, &TMessInfoForm::AuftragSendenGewuenscht, [&](TMessDatei& auftrag) {
+        TMessDatei kopie = auftrag;
         gesendet = AuftragErzeugen(kopie, jetzt).Wert;
     });
     d.BtnAuftragSendenClick();
@@ -215,7 +256,7 @@ TEST(MessInfoForm, SavedJobAndOrvanCliPayloadAgreeByteForByte) {
     EXPECT_TRUE(gesendet.contains(QByteArray("K\xFChlwasser 3 \xB0"
                                              "C")));
     EXPECT_TRUE(
-        zeilen.value(1).startsWith("Speicherbedarf=" + QByteArray::number(p.App.Speicherbedarf)))
+        zeilen.value(1).startsWith("Speicherbedarf=" + QByteArray::number(d.Speicherbedarf())))
         << zeilen.value(1).toStdString();
 }
 
@@ -230,13 +271,13 @@ TEST(MessInfoForm, EveryShippedDeviceMakesAnEditableJobForAllItsChannels) {
     for (const QString& name : p.App.AppConst.GeraeteListe) {
         SCOPED_TRACE(name.toStdString());
         p.App.AppConst.Geraet = name;
-        TMessInfoForm d(p.App, p.App.ArbeitsDatei, p.App.Speicherbedarf);
+        TMessInfoForm d(p.App, TMessDatei());
         d.BtnAuftragNeuClick();
         EXPECT_TRUE(p.Benutzer.Gezeigt.isEmpty());
         EXPECT_FALSE(d.NurAnzeige());
-        EXPECT_TRUE(d.BtnAuftragSenden->isEnabled());
-        EXPECT_EQ(p.App.ArbeitsDatei.Messreihen.size(), p.App.ArbeitsDatei.KanalAnzahl);
-        TMessDatei kopie = p.App.ArbeitsDatei;
+        EXPECT_TRUE(Element<QToolButton>(d, "BtnAuftragSenden")->isEnabled());
+        EXPECT_EQ(d.Messung().Messreihen.size(), d.Messung().KanalAnzahl);
+        TMessDatei kopie = d.Messung();
         const TErgebnisWert<QByteArray> e = AuftragErzeugen(kopie, Uhr::Jetzt());
         EXPECT_TRUE(e) << e.Meldung.toStdString();
     }

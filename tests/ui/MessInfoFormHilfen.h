@@ -9,8 +9,8 @@
 #include "measurement/MessTestHilfen.h"
 #include "measurement/TWerteModell.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "measurement/ui/TWerteTabelle.h"
 #include "shell/Uhr.h"
+#include "shell/ui/TWerteTabelle.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +26,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 
 inline const QByteArray kVolleFlags =
     "AuftragFormFlags=" + QByteArray("10").repeated(27) + "\nAuftragSendFlags=111111111111111111\n";
@@ -51,6 +52,16 @@ inline const QByteArray kKatalog =
     "KanalAufloesung0=12\nKanalTyp1=5\nKanalAufloesung1=0\n" +
     kVolleFlags;
 
+// A control of the job dialog by its object name (the dialog keeps its controls private).
+template <class T> T* Element(const TMessInfoForm& dialog, const char* name) {
+    T* element = dialog.findChild<T*>(QLatin1String(name));
+    if (element == nullptr) {
+        ADD_FAILURE() << "the job dialog has no control " << name;
+        std::abort();
+    }
+    return element;
+}
+
 // A program directory with the catalogue above, units and a dialog on it.
 struct TDialogProgramm : TMessProgramm {
     std::unique_ptr<TMessInfoForm> Dialog;
@@ -65,7 +76,7 @@ struct TDialogProgramm : TMessProgramm {
     ~TDialogProgramm() { Uhr::Stellen({}); }
 
     TMessInfoForm& Oeffnen() {
-        Dialog = std::make_unique<TMessInfoForm>(App, App.ArbeitsDatei, App.Speicherbedarf);
+        Dialog = std::make_unique<TMessInfoForm>(App, Messung);
         Dialog->show();
         QCoreApplication::processEvents();
         return *Dialog;
@@ -83,5 +94,7 @@ struct TDialogProgramm : TMessProgramm {
         return Dialog->EditFeldExit(feld);
     }
 
-    void ReiheWaehlen(int i) { Dialog->CmbMessreihenName->setCurrentIndex(i); }
+    void ReiheWaehlen(int i) {
+        Element<QComboBox>(*Dialog, "CmbMessreihenName")->setCurrentIndex(i);
+    }
 };

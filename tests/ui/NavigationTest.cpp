@@ -286,7 +286,7 @@ TEST(Navigation, ALegendClickHidesACurveGreyedAndTheFileKeepsIt) {
     EXPECT_FALSE(g->Diagramm.Kurven[0].Sichtbar);
     EXPECT_TRUE(g->Diagramm.Kurven[1].Sichtbar);
     EXPECT_FALSE(g->Chart->plottable(0)->visible());
-    EXPECT_FALSE(g->Diagramm.Marker1Sichtbar);
+    EXPECT_FALSE(g->Diagramm.Marker[0].Sichtbar);
     EXPECT_FALSE(g->Gespeichert); // closing would ask
     EXPECT_NE(eintrag->textColor(), normal);
 

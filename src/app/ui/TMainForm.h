@@ -2,6 +2,7 @@
 
 #include "device/GeraetBefehl.h"
 #include "graph/ui/TMDIGraphWin.h"
+#include "measurement/TMessDatei.h"
 #include "shell/TMainCfgDienste.h"
 
 #include <QMainWindow>
@@ -132,6 +133,8 @@ private:
     void GraphBefehl(void (TMDIGraphWin::*befehl)());
     QMdiSubWindow* FensterEinsetzen(TMDIGraphWin* fenster);
     QRect NeueFensterLage(const QMdiSubWindow* neu) const;
+    // Keeps the place of a graph window that closes (AppConst, user configuration file).
+    void FensterlageMerken(QMdiSubWindow* rahmen);
     std::optional<QString> MessDateiWaehlen();
     std::optional<QString> MesswerteAusGeraet(const QString& datei);
     // Check, read and insert a measurement file; `neu` makes a new graph window first.
@@ -152,6 +155,9 @@ private:
     QPointer<TMDIGraphWin> FLetztesGraphFenster;
     std::unique_ptr<QPrinter> FDrucker;
     bool FSchliesst = false;
+    // The measurement or job read last (into a graph, into the file only, or in the job
+    // dialog): the job dialog opens on it and hands it back when it closes.
+    TMessDatei FMessung;
     // The context of every graph window's `destroyed` connection. The graph windows die in the
     // widget base destructor, after this object's own destructor has run; this member dies
     // before that, and with it the connections, so no window calls back into what is left of

@@ -1,25 +1,11 @@
 // The main window's actions, menus, tool bar and language menu: the one table of its
 // commands with their texts, shortcuts, icons, enabled states and help contexts.
-#include "app/AnwendungStarten.h"
 #include "app/Fensterlage.h"
 #include "app/TAnwendung.h"
 #include "app/ui/TInfoBox.h"
 #include "app/ui/TMainForm.h"
-#include "app/ui/TOrvanApplikation.h"
-#include "device/AuftragSenden.h"
-#include "device/GeraetBefehl.h"
-#include "device/GeraetEinstellungen.h"
-#include "device/port/SeriellePorts.h"
-#include "graph/DateiInDiagramm.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
-#include "measurement/MessDateiLeser.h"
-#include "measurement/ui/TMessInfoForm.h"
-#include "shell/DateiDialoge.h"
 #include "shell/HilfeKontexte.h"
-#include "shell/Konfiguration.h"
-#include "shell/Meldungen.h"
-#include "shell/Sprache.h"
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
 #include "shell/ui/TSymbole.h"
@@ -139,7 +125,9 @@ void TMainForm::AktionenAnlegen() {
             [this] { GraphBefehl(&TMDIGraphWin::ZoomGross); });
     connect(ActZoomKlein, &QAction::triggered, this,
             [this] { GraphBefehl(&TMDIGraphWin::ZoomKlein); });
-    // Crosswise: "Scroll Links" shows larger X values, so the curves move to the left.
+    // Crosswise on purpose: an action names the way the curves move on screen, the window's
+    // operation the way the shown X range moves. "Scroll Links" shows larger X values, so the
+    // curves move to the left (the vertical pair moves range and curves alike: straight).
     connect(ActScrollLinks, &QAction::triggered, this,
             [this] { GraphBefehl(&TMDIGraphWin::ScrollRechts); });
     connect(ActScrollRechts, &QAction::triggered, this,

@@ -2,25 +2,17 @@
 // into graphs.
 #include "app/ui/TMainForm.h"
 
-#include "app/AnwendungStarten.h"
 #include "app/TAnwendung.h"
-#include "app/ui/TInfoBox.h"
-#include "device/AuftragSenden.h"
 #include "device/GeraetBefehl.h"
-#include "device/GeraetEinstellungen.h"
-#include "device/port/SeriellePorts.h"
 #include "graph/DateiInDiagramm.h"
 #include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
 #include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
 #include "shell/DateiDialoge.h"
-#include "shell/Konfiguration.h"
 #include "shell/Meldungen.h"
-#include "shell/Sprache.h"
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
-#include "shell/ui/TSymbole.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -87,8 +79,8 @@ void TMainForm::InDateiLadenClick() {
     if (!datei) {
         return;
     }
-    // The file only goes into the working record; no graph window changes.
-    const TEinleseErgebnis e = MessDateiEinlesen(FApp, *datei, false, FApp.ArbeitsDatei);
+    // The file only becomes the measurement read last; no graph window changes.
+    const TEinleseErgebnis e = MessDateiEinlesen(FApp, *datei, false, FMessung);
     if (e.Weg == TEinleseWeg::Fehler) {
         FApp.Nachricht(Meldung::Allgemein, e.Lesen.Meldung);
     } else if (e.Weg != TEinleseWeg::Gelesen) {
@@ -114,7 +106,7 @@ void TMainForm::NeuLadenClick() {
 }
 
 void TMainForm::MessDateiInGraph(const QString& datei, bool neu, TMDIGraphWin* ziel) {
-    const TEinleseErgebnis e = MessDateiEinlesen(FApp, datei, false, FApp.ArbeitsDatei);
+    const TEinleseErgebnis e = MessDateiEinlesen(FApp, datei, false, FMessung);
     switch (e.Weg) {
     case TEinleseWeg::Gelesen:
     case TEinleseWeg::RohGelesen:
@@ -130,7 +122,6 @@ void TMainForm::MessDateiInGraph(const QString& datei, bool neu, TMDIGraphWin* z
     TMDIGraphWin* fenster = neu ? DateiNeuClick() : ziel != nullptr ? ziel : AktivesGraphFenster();
     if (fenster != nullptr) {
         ZuletztEintragen(datei);
-        fenster->DateiInDiagramm(FApp.ArbeitsDatei,
-                                 TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen});
+        fenster->DateiInDiagramm(FMessung, TImportQuelle{datei, e.Weg == TEinleseWeg::RohGelesen});
     }
 }

@@ -3,23 +3,17 @@
 
 #include "app/AnwendungStarten.h"
 #include "app/TAnwendung.h"
-#include "app/ui/TInfoBox.h"
 #include "device/AuftragSenden.h"
-#include "device/GeraetBefehl.h"
 #include "device/GeraetEinstellungen.h"
 #include "device/port/SeriellePorts.h"
-#include "graph/DateiInDiagramm.h"
 #include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
-#include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "shell/DateiDialoge.h"
 #include "shell/Konfiguration.h"
 #include "shell/Meldungen.h"
 #include "shell/Sprache.h"
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
-#include "shell/ui/TSymbole.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,17 +34,19 @@
 #include <algorithm>
 
 void TMainForm::MessAuftragClick() {
-    TMessInfoForm dialog(FApp, FApp.ArbeitsDatei, FApp.Speicherbedarf, this);
+    TMessInfoForm dialog(FApp, FMessung, this);
     MessInfoVerbinden(dialog);
     dialog.exec();
+    // What the dialog read, created, stored or sent stays the measurement read last.
+    FMessung = dialog.Messung();
 }
 
 void TMainForm::MessInfoVerbinden(TMessInfoForm& dialog) {
     // Sending goes through the device link with its progress dialog; the job dialog itself
     // knows nothing of the instrument.
-    connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht, this, [this] {
+    connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht, this, [this](TMessDatei& auftrag) {
         const TErgebnisWert<TSendung> e =
-            AuftragSenden(FApp, FApp.Geraete, FApp.AktuellesGeraet, FApp.ArbeitsDatei);
+            AuftragSenden(FApp, FApp.Geraete, FApp.AktuellesGeraet, auftrag);
         if (!e) {
             FApp.Nachricht(Meldung::Allgemein, e.Meldung);
         }

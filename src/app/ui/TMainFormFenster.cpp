@@ -3,19 +3,9 @@
 
 #include "app/AnwendungStarten.h"
 #include "app/TAnwendung.h"
-#include "app/ui/TInfoBox.h"
-#include "device/AuftragSenden.h"
-#include "device/GeraetBefehl.h"
-#include "device/GeraetEinstellungen.h"
-#include "device/port/SeriellePorts.h"
-#include "graph/DateiInDiagramm.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
-#include "measurement/MessDateiLeser.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "shell/DateiDialoge.h"
 #include "shell/Konfiguration.h"
-#include "shell/Sprache.h"
 #include "shell/ui/TMainCfgForm.h"
 #include "shell/ui/TQtBenutzer.h"
 #include "shell/ui/TSymbole.h"
@@ -54,13 +44,15 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
         EinheitenBearbeiten(fragend != nullptr ? fragend : fenster);
     });
     connect(fenster, &TMDIGraphWin::AnsichtGeaendert, this, [this] { NavigationAktualisieren(); });
-    connect(fenster->Schritte(), &QUndoStack::indexChanged, this, [this] { SchritteAktualisieren(); });
+    connect(fenster->Schritte(), &QUndoStack::indexChanged, this,
+            [this] { SchritteAktualisieren(); });
     connect(fenster, &TMDIGraphWin::DateiGespeichert, this,
             [this](const QString& datei) { ZuletztEintragen(datei); });
     QMdiSubWindow* rahmen = FMdiArea->addSubWindow(fenster);
     // The frame's own menu closes on the platform's close keys too; two owners of one key
     // would make Qt ignore it, so "Datei › Schließen" alone keeps them.
-    for (QAction* aktion : rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
+    for (QAction* aktion :
+         rahmen->systemMenu() ? rahmen->systemMenu()->actions() : QList<QAction*>()) {
         aktion->setShortcuts({});
     }
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
@@ -68,6 +60,8 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
     rahmen->setGeometry(NeueFensterLage(rahmen));
     // The enabled states follow the number of windows at once, not only at the next
     // activation.
+    connect(fenster, &TMDIGraphWin::Schliesst, &FFensterWache,
+            [this, rahmen] { FensterlageMerken(rahmen); });
     connect(rahmen, &QObject::destroyed, &FFensterWache, [this] {
         if (!FSchliesst) {
             Aktualisieren();
@@ -82,6 +76,26 @@ QMdiSubWindow* TMainForm::FensterEinsetzen(TMDIGraphWin* fenster) {
     FLetztesGraphFenster = fenster;
     Aktualisieren();
     return rahmen;
+}
+
+void TMainForm::FensterlageMerken(QMdiSubWindow* rahmen) {
+    // The place of the graph window closed last is where the next new one opens, in this
+    // session and the next: it goes into the user configuration file at once.
+    TAppConst& a = FApp.AppConst;
+    // A minimised window is a title-bar strip and a maximised one fills the area; the size
+    // to remember is the one it has as a normal window. A window inside the main window has
+    // no normal geometry of its own to ask for, so it is made normal on its way out.
+    const bool maximiert = rahmen->isMaximized();
+    if (rahmen->isMinimized() || maximiert) {
+        rahmen->showNormal();
+    }
+    const QRect lage = rahmen->geometry();
+    a.FensterLinks = lage.left();
+    a.FensterOben = lage.top();
+    a.FensterBreite = lage.width();
+    a.FensterHoehe = lage.height();
+    a.FensterMaximiert = maximiert;
+    FensterPositionSpeichern(FApp);
 }
 
 QRect TMainForm::NeueFensterLage(const QMdiSubWindow* neu) const {

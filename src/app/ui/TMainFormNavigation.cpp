@@ -4,11 +4,9 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/TAnwendung.h"
-#include "graph/GraphDatei.h"
 #include "graph/ui/TMDIGraphWin.h"
 #include "shell/Meldungen.h"
 #include "shell/ZuletztGeoeffnet.h"
-#include "shell/ui/TSymbole.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

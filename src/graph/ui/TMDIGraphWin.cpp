@@ -3,9 +3,11 @@
 #include "formula/TParser.h"
 #include "graph/GraphDatei.h"
 #include "graph/ui/TGraphAbbildung.h"
+#include "graph/ui/TGraphMaus.h"
 #include "graph/ui/TGraphOverlay.h"
+#include "graph/ui/TGraphStatistik.h"
 #include "graph/ui/TGraphWinCfgForm.h"
-#include "shell/Konfiguration.h"
+#include "graph/ui/TStatistikTafel.h"
 #include "shell/Meldungen.h"
 #include "shell/TBenutzer.h"
 #include "shell/TShellKontext.h"
@@ -14,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -26,7 +27,6 @@ TMDIGraphWin::TMDIGraphWin(TShellKontext& app, const TDiagramm& vorlage,
     : QWidget(eltern), FApp(app), FKurvenVorlage(kurvenVorlage),
       FParser(std::make_unique<TParser>()) {
     ChartAnlegen();
-    NavigationEinrichten();
     SchritteAnlegen();
     setWindowTitle(name);
     Gespeichert = true;
@@ -58,15 +58,12 @@ void TMDIGraphWin::ChartAnlegen() {
     Chart->setInteractions(QCP::Interactions());
     Chart->setNoAntialiasingOnDrag(true);
     Chart->setPlottingHint(QCP::phCacheLabels, true);
-    Chart->installEventFilter(this);
 
     FAbbildung = std::make_unique<TGraphAbbildung>(Chart);
     // The chart keeps a readable plot however small the window is made.
     Chart->setMinimumSize(TGraphAbbildung::MindestPlot() + QSize(160, 110));
 
-    connect(Chart, &QCustomPlot::mousePress, this, &TMDIGraphWin::ChartMouseDown);
-    connect(Chart, &QCustomPlot::mouseMove, this, &TMDIGraphWin::ChartMouseMove);
-    connect(Chart, &QCustomPlot::mouseRelease, this, &TMDIGraphWin::ChartMouseUp);
+    FMaus = new TGraphMaus(*this);
 
     StatusBar2 = new QStatusBar(this);
     StatusBar2->setSizeGripEnabled(false);
@@ -84,7 +81,10 @@ void TMDIGraphWin::ChartAnlegen() {
     aufbau->setContentsMargins(0, 0, 0, 0);
     aufbau->setSpacing(0);
     aufbau->addWidget(Chart, 1);
-    aufbau->addWidget(StatistikAnlegen());
+    FStatistik = new TGraphStatistik(FApp, Diagramm, FZustand, this, StatusBar2);
+    // Every change of the view, of the curves and of the axes ends in a replot.
+    connect(Chart, &QCustomPlot::afterReplot, FStatistik, &TGraphStatistik::Anfordern);
+    aufbau->addWidget(FStatistik->Tafel());
     aufbau->addWidget(StatusBar2);
     aufbau->addWidget(StatusBar1);
     // No minimum of its own: the layout's (the chart's plot and the read-out rows) holds, so
@@ -92,8 +92,7 @@ void TMDIGraphWin::ChartAnlegen() {
 }
 
 void TMDIGraphWin::MarkerKnoepfeSetzen(QAction* marker1, QAction* marker2) {
-    FMarkerKnopf[0] = marker1;
-    FMarkerKnopf[1] = marker2;
+    FMaus->KnoepfeSetzen(marker1, marker2);
 }
 
 void TMDIGraphWin::VorgabenSetzen(TVorgaben vorgaben) {
@@ -133,7 +132,7 @@ void TMDIGraphWin::GraphEigenschaftenAchsenSetzen() {
 
 void TMDIGraphWin::GraphEigenschaftenKurvenSetzen() {
     FZustand.KurvenUebernehmen(Diagramm);
-    ++FStatistikStand;
+    FStatistik->KurvenGeaendert();
     Neuzeichnen(true);
 }
 
@@ -142,21 +141,11 @@ void TMDIGraphWin::GraphEigenschaftenKurvenSetzen() {
 // Title, colours, curves and the date/time flag live in the document already; what the view
 // holds on its own are the limits and automatic flags that zoom and scroll changed.
 void TMDIGraphWin::GraphEigenschaftenLesen() {
-    GraphEigenschaftenAllgemeinLesen();
-    GraphEigenschaftenAchsenLesen();
-    GraphEigenschaftenKurvenLesen();
-}
-
-void TMDIGraphWin::GraphEigenschaftenAllgemeinLesen() {}
-
-void TMDIGraphWin::GraphEigenschaftenAchsenLesen() {
     FZustand.InsDiagramm(Diagramm);
     for (TAchse* a : {&Diagramm.AchseLinks, &Diagramm.AchseUnten, &Diagramm.AchseRechts}) {
         TGraphAnsicht::AchseWieGezeigt(*a, FApp.AppConst.Einheiten);
     }
 }
-
-void TMDIGraphWin::GraphEigenschaftenKurvenLesen() {}
 
 QString TMDIGraphWin::EinheitZeichen(const QString& einheit) const {
     // Entry 0 of the list is the neutral unit of the settings dialog and never used here.
@@ -253,23 +242,6 @@ void TMDIGraphWin::closeEvent(QCloseEvent* ereignis) {
             }
         }
     }
-    TAppConst& a = FApp.AppConst;
-    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr
-                          ? parentWidget()
-                          : static_cast<QWidget*>(this);
-    // A minimised window is a title-bar strip and a maximised one fills the area; the size
-    // to remember is the one it has as a normal window. A window inside the main window has
-    // no normal geometry of its own to ask for, so it is made normal on its way out.
-    const bool maximiert = rahmen->isMaximized();
-    if (rahmen->isMinimized() || maximiert) {
-        rahmen->showNormal();
-    }
-    const QRect lage = rahmen->geometry();
-    a.FensterLinks = lage.left();
-    a.FensterOben = lage.top();
-    a.FensterBreite = lage.width();
-    a.FensterHoehe = lage.height();
-    a.FensterMaximiert = maximiert;
-    FensterPositionSpeichern(FApp);
     ereignis->accept();
+    emit Schliesst();
 }

@@ -4,7 +4,6 @@
 #include "graph/TAnsichtZustand.h"
 #include "graph/TDiagramm.h"
 #include "graph/TGraphAnsicht.h"
-#include "graph/TKurvenSummen.h"
 #include "graph/TZoomVerlauf.h"
 #include "shell/TErgebnis.h"
 
@@ -24,14 +23,13 @@ class QCPAbstractPlottable;
 class QCPTextElement;
 class QCustomPlot;
 class QLabel;
-class QMouseEvent;
 class QPrinter;
 class QStatusBar;
 class TGraphAbbildung;
 class TShellKontext;
 class TParser;
-class TStatistikTafel;
-class QToolButton;
+class TGraphMaus;
+class TGraphStatistik;
 class QUndoStack;
 class TDokumentSchritt;
 struct TMessDatei;
@@ -40,8 +38,11 @@ struct TMessDatei;
 // switch, two measuring markers and the cross-hair read-out under the mouse. The document and
 // the view state (TAnsichtZustand: limits changed by zoom and scroll) are the master copies;
 // the chart is drawn from the view model worked out of both (TGraphAnsicht, TGraphAbbildung)
-// and never read back. GraphEigenschaftenLesen takes the current limits into the document at
-// the fixed points where the document follows the view.
+// and never read back. The limits shown belong to the view state alone; the document's axes
+// hold the limits the graph file stores, and GraphEigenschaftenLesen takes the shown ones
+// into them at the three points where the document follows the view: before the properties
+// dialog, in the refresh and in the date/time switch. The mouse and the markers are
+// TGraphMaus, the statistics table and its scheduling TGraphStatistik.
 class TMDIGraphWin : public QWidget {
     Q_OBJECT
 public:
@@ -108,10 +109,8 @@ public:
     void GraphEigenschaftenAllgemeinSetzen();
     void GraphEigenschaftenAchsenSetzen();
     void GraphEigenschaftenKurvenSetzen();
+    // The limits and automatic flags the view shows into the document's axes.
     void GraphEigenschaftenLesen();
-    void GraphEigenschaftenAllgemeinLesen();
-    void GraphEigenschaftenAchsenLesen();
-    void GraphEigenschaftenKurvenLesen();
     void MarkerSetzen();
 
     // Pixel and value conversion on the plot rectangle.
@@ -147,19 +146,11 @@ public:
     // What the chart shows now.
     TGraphAnsicht Ansicht() const;
     TGraphAbbildung& Abbildung() { return *FAbbildung; }
-    bool MarkerScharf(int nummer) const;
     QPoint Fadenkreuz() const;
     TParser& Parser() { return *FParser; }
 
-    // The statistics table below the chart (TMDIGraphWinStatistik.cpp).
-    TStatistikTafel* StatistikTafel = nullptr;
-    void StatistikZeigen(bool an);
-    // Computes the table again at the next pass of the event loop / at once.
-    void StatistikAnfordern();
-    void StatistikBerechnen();
-    // The "Cursor" column: each curve's value at shown X `x` (none: empty).
-    void StatistikCursor(std::optional<double> x);
-    void StatistikExportieren();
+    // The statistics table below the chart.
+    TGraphStatistik& Statistik() const { return *FStatistik; }
 
     // Moving about (TMDIGraphWinNavigation.cpp): the mouse wheel zooms about the mouse (Shift:
     // X only, Ctrl: the Y axes only), "+" and "-" zoom, dragging over an axis zooms that axis,
@@ -174,11 +165,6 @@ public:
     void KurveUmschalten(qsizetype index);
     TAnsichtsStand AnsichtStand() const;
 
-    // The mouse on the chart, as the chart reports it.
-    void ChartMouseDown(QMouseEvent* ereignis);
-    void ChartMouseMove(QMouseEvent* ereignis);
-    void ChartMouseUp(QMouseEvent* ereignis);
-
 signals:
     // The properties dialog asks for the settings dialog on its units tab; the main window
     // connects it. The dialog reads the unit list again when this returns.
@@ -187,17 +173,20 @@ signals:
     void AnsichtGeaendert();
     // The graph was written to `datei` (the main window lists it among the recent files).
     void DateiGespeichert(const QString& datei);
+    // The window closes (the user agreed to lose or saved its changes); the main window
+    // keeps its place for the next new graph window.
+    void Schliesst();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The mouse tells the window what to do with its view and document.
+    friend class TGraphMaus;
+
     void ChartAnlegen();
     void SchritteAnlegen();
     void AlsGespeichertMerken();
-    void NavigationEinrichten();
-    bool NavigationEreignis(QObject* objekt, QEvent* ereignis);
     // Before a change of the view: remembers the view it leaves.
     void AnsichtMerken();
     void AnsichtSetzen(const TAnsichtsStand& stand);
@@ -207,15 +196,8 @@ private:
     void Neuzeichnen(bool kurvenNeu = false);
     void Zoomen(double prozent);
     void Verschieben(int nummer, double versatz);
-    void MarkerKnopf(int nummer, bool gedrueckt);
-    void MarkerSchalten(int nummer);
-    void FadenkreuzEntfernen();
     QString EinheitZeichen(const QString& einheit) const;
     void Panelsetzen(int x, int y);
-    QWidget* StatistikAnlegen();
-    QVector<bool> XAufsteigend() const;
-    // Moves a marker just set onto the nearest point of the curve chosen in the table.
-    void MarkerFangen(int nummer);
 
     TShellKontext& FApp;
     QUndoStack* FSchritte = nullptr;
@@ -225,36 +207,10 @@ private:
     std::unique_ptr<TGraphAbbildung> FAbbildung;
     TAnsichtZustand FZustand;
     QLabel* FPanel[2][3] = {};
-    QAction* FMarkerKnopf[2] = {};
-    bool FMarkerArmiert[2] = {};
+    TGraphMaus* FMaus = nullptr;
     QPrinter* FDrucker = nullptr;
     std::unique_ptr<QPrinter> FEigenerDrucker;
-    // Mouse: zoom rectangle (left button) and panning (right button).
-    QPoint FZiehStart{-1, -1};
-    bool FZoomZiehen = false;
-    bool FSchieben = false;
-    QPoint FSchiebeLetzte;
-    // Statistics: what the shown figures were computed from, to skip a needless pass.
-    struct TStatistikStand {
-        double Von = 0, Bis = 0;
-        bool Marker = false;
-        quint64 Kurven = 0;
-        bool operator==(const TStatistikStand&) const = default;
-    };
-    QToolButton* FStatistikKnopf = nullptr;
-    bool FStatistikAusstehend = false;
-    quint64 FStatistikStand = 1; // counts the rebuilds of the series
-    std::optional<TStatistikStand> FStatistikBerechnet;
-    QVector<qsizetype> FStatistikKurven; // curve index of each table row
-    QVector<int> FStatistikStellen;      // decimals of each row on screen
-    // One block summary per curve, built again only when a curve's values change, so that
-    // moving a marker costs a look into the summaries rather than a pass over every point.
-    QVector<TKurvenSummen> FSummen;
-    std::optional<double> FCursorX;
-    // Navigation: the views shown before, and an axis being dragged (-1: none) with the value
-    // under the mouse where the drag began.
+    TGraphStatistik* FStatistik = nullptr;
+    // The views shown before.
     TZoomVerlauf FVerlauf;
-    int FAchsenZug = -1;
-    double FAchsenZugPunkt = 0;
-    QPoint FAchsenZugLetzte;
 };

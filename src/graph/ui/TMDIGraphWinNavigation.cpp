@@ -4,6 +4,7 @@
 
 #include "graph/AnsichtNavigation.h"
 #include "graph/ui/TGraphAbbildung.h"
+#include "graph/ui/TGraphStatistik.h"
 #include "shell/DatumZeit.h"
 #include "shell/Meldungen.h"
 #include "shell/TBenutzer.h"
@@ -18,20 +19,6 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <utility>
-
-namespace {
-
-// Pixels of a drag over an axis that zoom it by the factor e (right and up zoom in).
-constexpr double kZugPixel = 150.0;
-
-} // namespace
-
-void TMDIGraphWin::NavigationEinrichten() {
-    // "+" and "-" reach the window when the chart has the focus, and a click gives it.
-    Chart->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(Chart);
-    installEventFilter(this);
-}
 
 TAnsichtsStand TMDIGraphWin::AnsichtStand() const {
     TAnsichtsStand s;
@@ -181,87 +168,8 @@ void TMDIGraphWin::KurveUmschalten(qsizetype index) {
     k.Sichtbar = !k.Sichtbar;
     // Shown or hidden is part of the graph: the file keeps it.
     Gespeichert = false;
-    ++FStatistikStand;
+    FStatistik->KurvenGeaendert();
     Neuzeichnen();
     MarkerSetzen();
     SchrittMerken(FApp.Texte.SchrittKurveZeigenText, vorher);
-}
-
-bool TMDIGraphWin::NavigationEreignis(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress && (objekt == this || objekt == Chart)) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-            return false;
-        }
-        if (taste->key() == Qt::Key_Plus) {
-            ZoomGross();
-            return true;
-        }
-        if (taste->key() == Qt::Key_Minus) {
-            ZoomKlein();
-            return true;
-        }
-        return false;
-    }
-    if (objekt != Chart) {
-        return false;
-    }
-    switch (ereignis->type()) {
-    case QEvent::Wheel: {
-        const auto* rad = static_cast<QWheelEvent*>(ereignis);
-        // With Shift some systems turn the wheel into a horizontal one.
-        const int winkel =
-            rad->angleDelta().y() != 0 ? rad->angleDelta().y() : rad->angleDelta().x();
-        RadZoomen(rad->position().toPoint(), winkel, rad->modifiers());
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        if (maus->button() != Qt::LeftButton) {
-            return false;
-        }
-        const QPoint p = maus->position().toPoint();
-        if (const auto kurve = FAbbildung->LegendenKurve(p)) {
-            KurveUmschalten(*kurve);
-            return true;
-        }
-        if (PlotRechteck().contains(p)) {
-            return false;
-        }
-        const TRealWerte w = BerechneRealWerte(p.x(), p.y());
-        for (const auto& [nummer, wert] :
-             {std::pair{1, w.X}, std::pair{0, w.YLinks}, std::pair{2, w.YRechts}}) {
-            if (Achse(nummer)->selectTest(p, false) >= 0) {
-                AnsichtMerken();
-                FAchsenZug = nummer;
-                FAchsenZugPunkt = wert;
-                FAchsenZugLetzte = p;
-                return true;
-            }
-        }
-        return false;
-    }
-    case QEvent::MouseMove: {
-        if (FAchsenZug < 0) {
-            return false;
-        }
-        const QPoint p = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
-        const QPoint d = p - FAchsenZugLetzte;
-        FAchsenZugLetzte = p;
-        const double schritt = FAchsenZug == 1 ? d.x() : -d.y();
-        AchseZoomen(FAchsenZug, FAchsenZugPunkt, std::exp(-schritt / kZugPixel));
-        Neuzeichnen();
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (FAchsenZug < 0) {
-            return false;
-        }
-        FAchsenZug = -1;
-        Neuzeichnen();
-        MarkerSetzen();
-        return true;
-    default:
-        return false;
-    }
 }

@@ -4,6 +4,7 @@
 
 #include "graph/TDokumentSchritt.h"
 #include "graph/ui/TDokumentBefehl.h"
+#include "graph/ui/TGraphStatistik.h"
 
 #include <QUndoStack>
 
@@ -11,9 +12,8 @@ void TMDIGraphWin::SchritteAnlegen() {
     FSchritte = new QUndoStack(this);
     // The stack starts clean: a new graph and an opened file are as saved. Walking back to
     // the index that was last saved makes the window unchanged again.
-    connect(FSchritte, &QUndoStack::cleanChanged, this, [this](bool sauber) {
-        Gespeichert = sauber;
-    });
+    connect(FSchritte, &QUndoStack::cleanChanged, this,
+            [this](bool sauber) { Gespeichert = sauber; });
 }
 
 void TMDIGraphWin::AlsGespeichertMerken() {
@@ -44,7 +44,7 @@ void TMDIGraphWin::SchrittZeigen(const TDokumentSchritt& schritt, bool vor) {
     if (schritt.KurvenGeaendert()) {
         GraphEigenschaftenKurvenSetzen();
     } else {
-        ++FStatistikStand;
+        FStatistik->KurvenGeaendert();
         Neuzeichnen();
     }
     MarkerSetzen();

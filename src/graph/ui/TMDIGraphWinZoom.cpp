@@ -57,18 +57,18 @@ void TMDIGraphWin::ScrollUnten() {
 // The step starts from the document with the limits shown now, so that taking it back
 // returns to this view rather than to limits the document held from an earlier point.
 void TMDIGraphWin::GraphRefresh() {
-    GraphEigenschaftenAchsenLesen();
+    GraphEigenschaftenLesen();
     const TDiagramm vorher = Diagramm;
     AnsichtMerken();
     FZustand.Einpassen_Alle(Diagramm);
     Neuzeichnen();
     MarkerSetzen();
-    GraphEigenschaftenAchsenLesen();
+    GraphEigenschaftenLesen();
     SchrittMerken(FApp.Texte.SchrittRefreshText, vorher);
 }
 
 void TMDIGraphWin::DatumZeit() {
-    GraphEigenschaftenAchsenLesen();
+    GraphEigenschaftenLesen();
     const TDiagramm vorher = Diagramm;
     DatumZeitSchalter::Umschalten(Diagramm, DatumZeitIntervall);
     GraphEigenschaftenAchsenSetzen();

@@ -9,53 +9,18 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// Cell editors accept the keys of the number fields; Enter in an editor is remembered so
-// that the grid can append a row after the editor has closed.
-class TZellenDelegate : public QStyledItemDelegate {
-public:
-    TZellenDelegate(TWerteGrid* grid, bool* enter) : QStyledItemDelegate(grid), FEnter(enter) {}
-
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(eltern, option, index);
-        TZahlenFeld::NurZahlen(editor);
-        return editor;
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-            *FEnter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-        }
-        return QStyledItemDelegate::eventFilter(objekt, ereignis);
-    }
-
-private:
-    bool* FEnter;
-};
-
-} // namespace
+#include <QMouseEvent>
 
 TWerteGrid::TWerteGrid(TBenutzer& benutzer, const TSprachTexte& texte, QWidget* eltern)
-    : QTableView(eltern), FBenutzer(benutzer), FTexte(texte) {
+    : TWerteTabelle(eltern), FBenutzer(benutzer), FTexte(texte) {
     FModell = new TKurvenWerteModell(this);
     setModel(FModell);
-    setItemDelegate(new TZellenDelegate(this, &FEnterAmEnde));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
-    verticalHeader()->setVisible(false);
-    // Every row has the same height: the view need not measure ten million of them.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ZellenWahlSetzen(true);
+    // The rows of an item view's grid, as the dialog has always shown them.
+    ZeilenabstandSetzen(6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->viewport()->installEventFilter(this);
@@ -107,14 +72,13 @@ bool TWerteGrid::ZellePruefen(int zeile, int spalte) {
 void TWerteGrid::ZelleWaehlen(qsizetype zeile, int spalte) {
     FZurueck = true;
     const QModelIndex ziel = FModell->index(int(zeile), spalte);
-    selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect);
+    setCurrentIndex(ziel);
     scrollTo(ziel);
     FZurueck = false;
 }
 
-void TWerteGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) {
-    // The base class first hands an open editor's text to the model.
-    QTableView::currentChanged(aktuell, vorher);
+void TWerteGrid::ZelleGewechselt(const QModelIndex&, const QModelIndex& vorher) {
+    // The table has handed an open editor's text to the model before.
     if (FZurueck || !vorher.isValid() || vorher.row() >= FModell->rowCount()) {
         return;
     }
@@ -123,25 +87,29 @@ void TWerteGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& v
     }
 }
 
-void TWerteGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) {
-    QTableView::closeEditor(editor, hinweis);
-    if (FEnterAmEnde) {
-        FEnterAmEnde = false;
+void TWerteGrid::EditorEinrichten(QLineEdit* editor) {
+    // Cell editors accept the keys of the number fields.
+    TZahlenFeld::NurZahlen(editor);
+}
+
+void TWerteGrid::EditorGeschlossen(bool enter) {
+    // Enter in an editor: the grid appends a row after the editor has closed, when it was
+    // the last row's Y cell.
+    if (enter) {
         EnterGedrueckt();
     }
 }
 
 void TWerteGrid::keyPressEvent(QKeyEvent* ereignis) {
-    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) &&
-        state() != QAbstractItemView::EditingState) {
+    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) && !Bearbeitet()) {
         EnterGedrueckt();
         return;
     }
-    QTableView::keyPressEvent(ereignis);
+    TWerteTabelle::keyPressEvent(ereignis);
 }
 
 void TWerteGrid::focusOutEvent(QFocusEvent* ereignis) {
-    QTableView::focusOutEvent(ereignis);
+    TWerteTabelle::focusOutEvent(ereignis);
     const Qt::FocusReason grund = ereignis->reason();
     QWidget* neu = QApplication::focusWidget();
     if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason ||
@@ -193,7 +161,7 @@ bool TWerteGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         return true;
     }
-    return QTableView::eventFilter(objekt, ereignis);
+    return TWerteTabelle::eventFilter(objekt, ereignis);
 }
 
 void TWerteGrid::MenueZeigen(const QPoint& stelle) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTableView>
+#include "shell/ui/TWerteTabelle.h"
+
 #include <functional>
 #include <optional>
 
@@ -12,8 +13,10 @@ struct TSprachTexte;
 
 // The value grid of the properties dialog (ValGrid): the points of one curve through
 // TKurvenWerteModell, with the checks when a typed cell is left, Enter in the Y cell of the last
-// row, sorting by a click on a column header and the context menu PopupMenuValGrid.
-class TWerteGrid : public QTableView {
+// row, sorting by a click on a column header and the context menu PopupMenuValGrid. It is the
+// job dialog's fast table with a current cell and editing, so a curve of ten million points
+// opens at once.
+class TWerteGrid : public TWerteTabelle {
     Q_OBJECT
 public:
     TWerteGrid(TBenutzer& benutzer, const TSprachTexte& texte, QWidget* eltern = nullptr);
@@ -45,8 +48,9 @@ public:
             *MenZeileEinfuegen = nullptr, *MenZeileLoeschen = nullptr;
 
 protected:
-    void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) override;
+    void ZelleGewechselt(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+    void EditorEinrichten(QLineEdit* editor) override;
+    void EditorGeschlossen(bool enter) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -58,6 +62,5 @@ private:
     TBenutzer& FBenutzer;
     const TSprachTexte& FTexte;
     TKurvenWerteModell* FModell = nullptr;
-    bool FZurueck = false;     // the current cell is being set back after a failed check
-    bool FEnterAmEnde = false; // Enter closed the editor of the last row's Y cell
+    bool FZurueck = false; // the current cell is being set back after a failed check
 };

@@ -4,11 +4,11 @@
 #include "measurement/ui/TMessInfoForm.h"
 #include "catalogue/GeraeteKatalog.h"
 #include "measurement/TWerteModell.h"
-#include "measurement/ui/TWerteTabelle.h"
 #include "shell/DatumZeit.h"
 #include "shell/TShellKontext.h"
 #include "shell/Uhr.h"
 #include "shell/ui/TSymbole.h"
+#include "shell/ui/TWerteTabelle.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,9 +40,8 @@ QTableWidgetItem* Zelle(const QString& text) {
 
 } // namespace
 
-TMessInfoForm::TMessInfoForm(TShellKontext& app, TMessDatei& arbeit, quint32& speicherbedarf,
-                             QWidget* eltern)
-    : QDialog(eltern), FApp(app), FArbeit(arbeit), FSpeicherbedarf(speicherbedarf) {
+TMessInfoForm::TMessInfoForm(TShellKontext& app, TMessDatei messung, QWidget* eltern)
+    : QDialog(eltern), FApp(app), FMessung(std::move(messung)) {
     setObjectName(QStringLiteral("MessInfoForm"));
     Aufbauen();
     Verbinden();
@@ -58,18 +57,18 @@ TMessInfoForm::TMessInfoForm(TShellKontext& app, TMessDatei& arbeit, quint32& sp
     BtnReiheName->setEnabled(false);
     CmbEinheit->clear();
     Aktualisieren();
-    const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FArbeit);
+    const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FMessung);
     if (!g && !g.Gezeigt) {
         Nachricht(g.Meldung);
     }
-    FormularEinstellen(FArbeit.AuftragFormFlags);
+    FormularEinstellen(FMessung.AuftragFormFlags);
     setFixedSize(sizeHint().expandedTo(QSize(kBreite, kHoehe)));
 }
 
 TMessInfoForm::~TMessInfoForm() = default;
 
 void TMessInfoForm::FormularEinstellen(const QVector<bool>& flags) {
-    TMessDatei& d = FArbeit;
+    TMessDatei& d = FMessung;
     const QString flagFehler = MessInfo::FormFlagsFehler(d);
     FNurAnzeige = flags.size() < kFormFlagsNoetig;
     if (FNurAnzeige && flagFehler != FGemeldeteFlags) {
@@ -249,7 +248,7 @@ void TMessInfoForm::ReihenFelderZeigen(const TReiheFelder& f) {
 }
 
 void TMessInfoForm::MessreiheLesen(int reihe) {
-    const TMessDatei& d = FArbeit;
+    const TMessDatei& d = FMessung;
     FAngezeigteReihe = reihe;
     if (reihe < 0 || reihe >= d.Messreihen.size()) {
         WerteModell->Leeren();

@@ -23,16 +23,16 @@ class TShellKontext;
 class TWerteModell;
 
 // The measurement information and job dialog: shows a measurement or job file, creates,
-// edits, saves and sends jobs. It works on the program's working record (ArbeitsDatei); the
-// device catalogue's form flags decide which fields may be edited. Sending and the units
-// page of the settings are asked for through signals, which the main window connects.
+// edits, saves and sends jobs. It works on its own copy of the record it is opened on, which
+// the caller takes back from Messung() when it closes; the device catalogue's form flags
+// decide which fields may be edited. Sending and the units page of the settings are asked
+// for through signals, which the main window connects. Its controls are its own; tests find
+// them by their object names (the names below).
 class TMessInfoForm : public QDialog {
     Q_OBJECT
 public:
-    // `arbeit` is the program's working record, `speicherbedarf` where the memory figure of
-    // the shown job goes.
-    TMessInfoForm(TShellKontext& app, TMessDatei& arbeit, quint32& speicherbedarf,
-                  QWidget* eltern = nullptr);
+    // Opens on `messung`: what the caller read or edited last.
+    TMessInfoForm(TShellKontext& app, TMessDatei messung, QWidget* eltern = nullptr);
     ~TMessInfoForm() override;
 
     // Captions, hints and grid headers from the language texts.
@@ -44,7 +44,7 @@ public:
     // Copies the dialog into `datei`. On a field that cannot be converted the field is named
     // in a message, `datei` stays as it was and the result is false.
     bool MessAuftragSetzen(TMessDatei& datei);
-    // Memory use, active series and duration of ArbeitsDatei into the job page.
+    // Memory use, active series and duration of the record into the job page.
     void Berechnungen();
 
     // The actions.
@@ -62,9 +62,28 @@ public:
     bool AuftragModus() const { return FAuftragModus; }
     // True when the device's form flags are too short: the dialog only shows.
     bool NurAnzeige() const { return FNurAnzeige; }
-    const MessInfo::TAenderungen& Aenderungen() const { return FAenderungen; }
+    // The record as the dialog leaves it: read, created, stored or sent in it.
+    const TMessDatei& Messung() const { return FMessung; }
+    // Bytes of instrument memory the shown job needs, as last computed.
+    quint32 Speicherbedarf() const { return FSpeicherbedarf; }
 
-    // The controls, named as the program names them.
+    // The label of a labelled field.
+    QLabel* Beschriftung(QWidget* feld) const;
+
+signals:
+    // The job in `auftrag` (the dialog's record, just filled) is to be sent to the
+    // instrument; what sending changes in it (a start time in the past moves to now) stays
+    // in the dialog's record.
+    void AuftragSendenGewuenscht(TMessDatei& auftrag);
+    // The settings dialog is to be opened on its units page; the unit list is reloaded after.
+    void EinheitenBearbeitenGewuenscht();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    // The controls, named as the program names them (their object names too).
     QLineEdit* LbeMessdatei;
     QToolButton* BtnMessdateiAuswahl;
     QTabWidget* Seiten;
@@ -95,21 +114,6 @@ public:
     TWerteModell* WerteModell;
     QPushButton *BtnAbbrechen, *BtnHilfe;
 
-    // The label of a labelled field.
-    QLabel* Beschriftung(QWidget* feld) const;
-
-signals:
-    // The job in the working record is to be sent to the instrument (the dialog has just filled
-    // it).
-    void AuftragSendenGewuenscht();
-    // The settings dialog is to be opened on its units page; the unit list is reloaded after.
-    void EinheitenBearbeitenGewuenscht();
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
-
-private:
     void Aufbauen();
     QWidget* GeraetSeite();
     QWidget* AuftragSeite();
@@ -133,8 +137,8 @@ private:
     bool Nachricht(const QString& text);
 
     TShellKontext& FApp;
-    TMessDatei& FArbeit;
-    quint32& FSpeicherbedarf;
+    TMessDatei FMessung;
+    quint32 FSpeicherbedarf = 0;
     bool FAuftragModus = false;
     bool FNurAnzeige = false;
     bool FAngezeigt = false; // a record is shown: field checks apply

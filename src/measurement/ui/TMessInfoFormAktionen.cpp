@@ -116,7 +116,7 @@ double TMessInfoForm::StartHolen() const {
 }
 
 void TMessInfoForm::Berechnungen() {
-    const TErgebnisWert<TBerechnungen> ergebnis = ::Berechnungen(FArbeit, FApp.Texte);
+    const TErgebnisWert<TBerechnungen> ergebnis = ::Berechnungen(FMessung, FApp.Texte);
     const TBerechnungen& b = ergebnis.Wert;
     FSpeicherbedarf = b.Speicherbedarf;
     QPalette p = PrbSpeicher->palette();
@@ -152,11 +152,11 @@ void TMessInfoForm::BtnMessdateiAuswahlClick() {
     LbeMessdatei->setText(*datei);
     // A job is read without a data part: exactly the lower-case extension names a job.
     FAuftragModus = QFileInfo(*datei).suffix() == u"oor";
-    const TEinleseErgebnis e = MessDateiEinlesen(FApp, *datei, FAuftragModus, FArbeit);
+    const TEinleseErgebnis e = MessDateiEinlesen(FApp, *datei, FAuftragModus, FMessung);
     switch (e.Weg) {
     case TEinleseWeg::Gelesen:
         FAuftragModus = true;
-        MessAuftragLesen(FArbeit);
+        MessAuftragLesen(FMessung);
         Berechnungen();
         break;
     case TEinleseWeg::RohGelesen:
@@ -177,7 +177,7 @@ void TMessInfoForm::BtnMessdateiAuswahlClick() {
 }
 
 void TMessInfoForm::BtnAuftragNeuClick() {
-    const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FArbeit);
+    const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FMessung);
     if (!g) {
         if (!g.Gezeigt) {
             Nachricht(g.Meldung);
@@ -185,7 +185,7 @@ void TMessInfoForm::BtnAuftragNeuClick() {
         return;
     }
     const double jetzt = Uhr::Jetzt();
-    TMessDatei& d = FArbeit;
+    TMessDatei& d = FMessung;
     LbeMessdatei->setText(MessInfo::StandardName(d.Name, jetzt));
     MessInfo::NeuerAuftrag(d, FApp.AppConst, FApp.Texte, jetzt);
     FAuftragModus = true;
@@ -195,7 +195,7 @@ void TMessInfoForm::BtnAuftragNeuClick() {
 void TMessInfoForm::BtnAuftragSpeichernClick() {
     const TSprachTexte& t = FApp.Texte;
     if (LbeMessdatei->text().isEmpty()) {
-        LbeMessdatei->setText(MessInfo::StandardName(FArbeit.Name, Uhr::Jetzt()));
+        LbeMessdatei->setText(MessInfo::StandardName(FMessung.Name, Uhr::Jetzt()));
     }
     TDateiDialog dialog = DateiDialogVorlage(FApp, t.AuftragsDateiSpeichernText,
                                              t.AuftragsDateienText, QStringLiteral(".oor"));
@@ -209,8 +209,8 @@ void TMessInfoForm::BtnAuftragSpeichernClick() {
         return;
     }
     // Everything is checked on a copy: a field or a text that cannot be stored leaves the
-    // working record and the file as they were.
-    TMessDatei neu = FArbeit;
+    // record and the file as they were.
+    TMessDatei neu = FMessung;
     if (!MessAuftragSetzen(neu)) {
         return;
     }
@@ -221,8 +221,8 @@ void TMessInfoForm::BtnAuftragSpeichernClick() {
                   falsch.join(u'\n'));
         return;
     }
-    FArbeit = neu;
-    const TLeseErgebnis e = MessDateiSchreiben(datei, FAuftragModus, FArbeit);
+    FMessung = neu;
+    const TLeseErgebnis e = MessDateiSchreiben(datei, FAuftragModus, FMessung);
     if (!e) {
         Nachricht(e.Meldung);
         return;
@@ -231,7 +231,7 @@ void TMessInfoForm::BtnAuftragSpeichernClick() {
 }
 
 void TMessInfoForm::BtnAuftragSendenClick() {
-    TMessDatei neu = FArbeit;
+    TMessDatei neu = FMessung;
     if (!MessAuftragSetzen(neu)) {
         return;
     }
@@ -242,8 +242,8 @@ void TMessInfoForm::BtnAuftragSendenClick() {
                   falsch.join(u'\n'));
         return;
     }
-    FArbeit = neu;
-    emit AuftragSendenGewuenscht();
+    FMessung = neu;
+    emit AuftragSendenGewuenscht(FMessung);
 }
 
 void TMessInfoForm::CmbMessReihenSelect(int position) {
@@ -261,7 +261,7 @@ void TMessInfoForm::CmbMessReihenSelect(int position) {
 }
 
 bool TMessInfoForm::SeiteInReiheSetzen(int reihe) {
-    TMessDatei& d = FArbeit;
+    TMessDatei& d = FMessung;
     if (reihe < 0 || reihe >= d.Messreihen.size() || FNurAnzeige) {
         return true;
     }
@@ -322,7 +322,7 @@ bool TMessInfoForm::EditFeldExit(QWidget* feld) {
     auto* e = qobject_cast<QLineEdit*>(feld);
     bool ok = true;
     if (e && !e->isReadOnly()) {
-        const TMessDatei& d = FArbeit;
+        const TMessDatei& d = FMessung;
         const auto takte = [this] {
             return quint32(
                 qBound<qlonglong>(0, LbeMessTakte->text().trimmed().toLongLong(), 4294967295LL));
@@ -357,7 +357,7 @@ bool TMessInfoForm::EditFeldExit(QWidget* feld) {
         f.AbstandZeitstempel = LbeAbstandZeitstempel->text();
         f.ReiheFeld = ReihenFelderHolen();
         const QString anzahlVorher = f.ReiheFeld.Anzahl;
-        MessInfo::AenderungenUebernehmen(FAenderungen, f, FAngezeigteReihe, FArbeit);
+        MessInfo::AenderungenUebernehmen(FAenderungen, f, FAngezeigteReihe, FMessung);
         if (f.ReiheFeld.Anzahl != anzahlVorher) {
             LbeAnzahl->setText(f.ReiheFeld.Anzahl);
             // The program's own change of the count is already in the record.

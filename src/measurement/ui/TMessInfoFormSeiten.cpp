@@ -2,11 +2,11 @@
 #include "catalogue/GeraeteKatalog.h"
 #include "measurement/TWerteModell.h"
 #include "measurement/ui/TMessInfoForm.h"
-#include "measurement/ui/TWerteTabelle.h"
 #include "shell/DatumZeit.h"
 #include "shell/TShellKontext.h"
 #include "shell/Uhr.h"
 #include "shell/ui/TSymbole.h"
+#include "shell/ui/TWerteTabelle.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
