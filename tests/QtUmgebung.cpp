@@ -1,7 +1,17 @@
 // One application object for a whole test program (offscreen unless a platform is set), so
-// that tests may use widgets, timers and event loops. It is the program's own, so the
-// general error display is under test as well.
+// that tests may use timers and event loops, and widgets where the floor has windows. The
+// window tests of every floor together get the program's own, so the general error display is
+// under test as well; a floor's test program gets the plainest object its libraries allow.
+#if defined(ORVAN_TEST_ORVAN_APPLIKATION)
 #include "app/ui/TOrvanApplikation.h"
+using TTestApplikation = TOrvanApplikation;
+#elif defined(ORVAN_TEST_FENSTER)
+#include <QApplication>
+using TTestApplikation = QApplication;
+#else
+#include <QCoreApplication>
+using TTestApplikation = QCoreApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -16,12 +26,12 @@ public:
         static int argc = 1;
         static char name[] = "orvan-test";
         static char* argv[] = {name, nullptr};
-        FAnwendung = new TOrvanApplikation(argc, argv);
+        FAnwendung = new TTestApplikation(argc, argv);
     }
     void TearDown() override { delete FAnwendung; }
 
 private:
-    TOrvanApplikation* FAnwendung = nullptr;
+    TTestApplikation* FAnwendung = nullptr;
 };
 
 const auto* const kUmgebung = ::testing::AddGlobalTestEnvironment(new TQtUmgebung);

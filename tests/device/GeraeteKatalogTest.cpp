@@ -1,5 +1,4 @@
 #include "catalogue/GeraeteKatalog.h"
-#include "app/AnwendungStarten.h"
 #include "shell/DatumZeit.h"
 #include "shell/TIniDatei.h"
 #include "shell/TestHilfen.h"
@@ -211,33 +210,6 @@ TEST(GeraeteKatalog, DeliveredCatalogueReadsAndCoversTheChannelTypes) {
     EXPECT_TRUE(alleTypen);
     EXPECT_TRUE(mehrereAna);
     EXPECT_TRUE(sendbar);
-}
-
-TEST(GeraeteKatalog, StartUpLoadsListAndSelectedDevice) {
-    TTestProgramm t;
-    QDir().mkpath(t.Pfad("Config"));
-    DateiSchreiben(t.Pfad("Config/Geraete.cfg"), "[A]\nVersion=1\n[B]\nVersion=2\n");
-    {
-        TIniDatei user(t.Pfad("Config/ORVANUser.cfg"));
-        user.SchreibeText("Hardware", "Geraet", "B");
-        ASSERT_TRUE(user.Speichern());
-    }
-    AnwendungStarten(t.App, QString(), t.Pfad());
-    EXPECT_EQ(t.App.AppConst.GeraeteListe, (QStringList{"A", "B"}));
-    EXPECT_EQ(t.App.AktuellesGeraet.Name, "B");
-    EXPECT_EQ(t.App.AktuellesGeraet.Version, 2);
-}
-
-TEST(GeraeteKatalog, StartUpReportsFaultySelectedDevice) {
-    TTestProgramm t;
-    QDir().mkpath(t.Pfad("Config"));
-    DateiSchreiben(t.Pfad("Config/Geraete.cfg"), "[A]\nTeiler=0\n");
-    TIniDatei user(t.Pfad("Config/ORVANUser.cfg"));
-    user.SchreibeText("Hardware", "Geraet", "A");
-    ASSERT_TRUE(user.Speichern());
-    AnwendungStarten(t.App, QString(), t.Pfad());
-    EXPECT_TRUE(t.Benutzer.Nummern().contains(0));
-    EXPECT_TRUE(t.App.AktuellesGeraet.Name.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "graph/DateiInDiagramm.h"
-#include "app/TAnwendung.h"
+#include "shell/TShellKontext.h"
 #include "formula/TParser.h"
 #include "graph/Farben.h"
 #include "shell/TSkriptBenutzer.h"
@@ -56,7 +56,12 @@ protected:
     }
 
     TSkriptBenutzer Benutzer;
-    TAnwendung App{Benutzer};
+    // The shell's records and the curve template the import starts every curve from.
+    struct TImportKontext : TShellKontext {
+        using TShellKontext::TShellKontext;
+        TKurve DefaultKurve;
+    };
+    TImportKontext App{Benutzer};
     TParser Parser;
     TDiagramm D;
 };

@@ -1,5 +1,5 @@
 #include "graph/GraphDatei.h"
-#include "app/TAnwendung.h"
+#include "shell/TShellKontext.h"
 #include "shell/TSkriptBenutzer.h"
 
 #include <QBuffer>
@@ -303,7 +303,7 @@ TEST_F(GraphDateiTest, CountsThatCannotFitAreRefusedBeforeAllocating) {
 
 TEST_F(GraphDateiTest, MissingAndDamagedFilesAreReportedToTheUser) {
     TSkriptBenutzer benutzer;
-    TAnwendung app(benutzer);
+    TShellKontext app(benutzer);
     TDiagramm d = Beispiel();
     EXPECT_EQ(GraphDatei::GraphDateiLesen(Pfad("fehlt.ogr"), d).Zustand,
               GraphDatei::TGraphLeseErgebnis::Fehlt);

@@ -1,6 +1,4 @@
 #include "graph/GraphDefaults.h"
-#include "app/AnwendungStarten.h"
-#include "app/TAnwendung.h"
 #include "graph/Farben.h"
 #include "shell/TIniDatei.h"
 #include "shell/TSkriptBenutzer.h"
@@ -177,24 +175,6 @@ TEST(Farben, EveryNameReadsBackAndOtherValuesAsHex) {
     EXPECT_EQ(Farben::Darstellungsfarbe(Farbe::clTeal), Farbe::clTeal);
     EXPECT_EQ(Farben::Darstellungsfarbe(*Farben::FarbeWert(QStringLiteral("clWindow"))),
               Farbe::clWhite);
-}
-
-TEST_F(GraphDefaultsTest, TheUserFileCarriesTheDefaults) {
-    TSkriptBenutzer benutzer;
-    TAnwendung app(benutzer);
-    const QString verzeichnis = Dir.path() + u'/';
-    app.AppConst.UserKonfigDatei = QStringLiteral("ORVANUser.cfg");
-    app.DefaultDiagramm.Titel = QStringLiteral("Vorlage");
-    app.DefaultDiagramm.MarkerFarbe = 0x00ABCDEF;
-    app.DefaultKurve.Punktbreite = 6;
-    ASSERT_TRUE(EinstellungenSchreiben(app, verzeichnis, app.AppConst.UserKonfigDatei));
-
-    TAnwendung neu(benutzer);
-    neu.AppConst.UserKonfigDatei = app.AppConst.UserKonfigDatei;
-    EinstellungenLesen(neu, verzeichnis, neu.AppConst.UserKonfigDatei);
-    EXPECT_EQ(neu.DefaultDiagramm.Titel, QStringLiteral("Vorlage"));
-    EXPECT_EQ(neu.DefaultDiagramm.MarkerFarbe, 0x00ABCDEFu);
-    EXPECT_EQ(neu.DefaultKurve.Punktbreite, 6);
 }
 
 } // namespace

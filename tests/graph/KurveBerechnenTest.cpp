@@ -1,5 +1,5 @@
 #include "graph/KurveBerechnen.h"
-#include "app/TAnwendung.h"
+#include "shell/TShellKontext.h"
 #include "formula/TParser.h"
 #include "shell/TSkriptBenutzer.h"
 
@@ -36,7 +36,7 @@ protected:
     const TMesswerte& Werte(int k) const { return M.Messreihen[k].Messwerte; }
 
     TSkriptBenutzer Benutzer;
-    TAnwendung App{Benutzer};
+    TShellKontext App{Benutzer};
     TParser Parser;
     TMessDatei M;
     TErgebnis Ergebnis;
@@ -158,7 +158,7 @@ TEST_F(KurveBerechnenTest, RefusedFormulaIsNamedInMessage35AndGetsNoValues) {
     for (const char* formel : {"M0+*2", "M0^1E10", "M0*1.5E99999"}) {
         SCOPED_TRACE(formel);
         TSkriptBenutzer benutzer;
-        TAnwendung app{benutzer};
+        TShellKontext app{benutzer};
         M.Messreihen = {Reihe(0, {1, 2, 3}, {1, 2, 3})};
         TMessreihe s;
         s.Name = QStringLiteral("Falsch=") + QLatin1String(formel);

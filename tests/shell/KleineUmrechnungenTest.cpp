@@ -87,44 +87,44 @@ TEST(KleineUmrechnungen, BackslashAnhaengen) {
 TEST(KleineUmrechnungen, RangeChecksShowMessage5Or6) {
     struct Fall {
         const char* Name;
-        std::function<bool(TAnwendung&)> Pruefung;
+        std::function<bool(TShellKontext&)> Pruefung;
         bool Ergebnis;
         int Nachricht;
         const char* Text;
     };
     const Fall faelle[] = {
-        {"bit in range", [](TAnwendung& a) { return BitTextPruefen(a, 0, 255, "101", true); }, true,
+        {"bit in range", [](TShellKontext& a) { return BitTextPruefen(a, 0, 255, "101", true); }, true,
          0, ""},
-        {"bit 511", [](TAnwendung& a) { return BitTextPruefen(a, 0, 255, "111111111", true); },
+        {"bit 511", [](TShellKontext& a) { return BitTextPruefen(a, 0, 255, "111111111", true); },
          false, 5, "0 ... 255"},
         {"bit too long",
-         [](TAnwendung& a) { return BitTextPruefen(a, 0, 255, QString(256, u'1'), true); }, false,
+         [](TShellKontext& a) { return BitTextPruefen(a, 0, 255, QString(256, u'1'), true); }, false,
          6, ""},
-        {"int hex", [](TAnwendung& a) { return GanzzahlPruefen(a, 0, 300, "$FF", true); }, true, 0,
+        {"int hex", [](TShellKontext& a) { return GanzzahlPruefen(a, 0, 300, "$FF", true); }, true, 0,
          ""},
-        {"int negative out", [](TAnwendung& a) { return GanzzahlPruefen(a, -5, 5, "-6", true); },
+        {"int negative out", [](TShellKontext& a) { return GanzzahlPruefen(a, -5, 5, "-6", true); },
          false, 5, "-5 ... 5"},
-        {"int letters", [](TAnwendung& a) { return GanzzahlPruefen(a, 0, 9, "12a", true); }, false,
+        {"int letters", [](TShellKontext& a) { return GanzzahlPruefen(a, 0, 9, "12a", true); }, false,
          6, ""},
-        {"card -1", [](TAnwendung& a) { return KardinalzahlPruefen(a, 0, 10, "-1", true); }, false,
+        {"card -1", [](TShellKontext& a) { return KardinalzahlPruefen(a, 0, 10, "-1", true); }, false,
          6, ""},
         {"card too big",
-         [](TAnwendung& a) { return KardinalzahlPruefen(a, 0, 4294967295u, "4294967296", true); },
+         [](TShellKontext& a) { return KardinalzahlPruefen(a, 0, 4294967295u, "4294967296", true); },
          false, 6, ""},
         {"card max",
-         [](TAnwendung& a) { return KardinalzahlPruefen(a, 1, 4000000000u, "4000000001", true); },
+         [](TShellKontext& a) { return KardinalzahlPruefen(a, 1, 4000000000u, "4000000001", true); },
          false, 5, "1 ... 4000000000"},
         {"float 1e10",
-         [](TAnwendung& a) {
+         [](TShellKontext& a) {
              return GleitzahlPruefen(a, "1e10", true, -4294967294.0, 4294967294.0);
          },
          false, 5, "-4294967294 ... 4294967294"},
-        {"float comma", [](TAnwendung& a) { return GleitzahlPruefen(a, "2,5", true, 0, 10); },
+        {"float comma", [](TShellKontext& a) { return GleitzahlPruefen(a, "2,5", true, 0, 10); },
          false, 6, ""},
         {"float small bounds",
-         [](TAnwendung& a) { return GleitzahlPruefen(a, "1", true, 1e-5, 0.5); }, false, 5,
+         [](TShellKontext& a) { return GleitzahlPruefen(a, "1", true, 1e-5, 0.5); }, false, 5,
          "1E-5 ... 0.5"},
-        {"silent", [](TAnwendung& a) { return GanzzahlPruefen(a, 0, 9, "x", false); }, false, 0,
+        {"silent", [](TShellKontext& a) { return GanzzahlPruefen(a, 0, 9, "x", false); }, false, 0,
          ""},
     };
     for (const Fall& f : faelle) {

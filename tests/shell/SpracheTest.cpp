@@ -1,6 +1,5 @@
 #include "shell/Sprache.h"
 #include "TestHilfen.h"
-#include "app/AnwendungStarten.h"
 #include "shell/Nachricht.h"
 #include "shell/TIniDatei.h"
 
@@ -236,27 +235,6 @@ TEST(SprachListeLesen, SectionsInFileOrder) {
     SprachListeLesen(t.App, liste);
     EXPECT_EQ(liste, QStringList({"Zweite", "Erste", "deutsch"}));
     EXPECT_TRUE(t.Benutzer.Nummern().isEmpty());
-}
-
-TEST(ProgrammStart, LoadsTheLanguageStoredByTheUser) {
-    TTestProgramm t;
-    QDir().mkpath(t.Pfad("Config"));
-    DateiSchreiben(t.Pfad("Config/Sprache.cfg"), DateiLesen(kSprachDatei));
-    DateiSchreiben(t.Pfad("Config/ORVANUser.cfg"), "[Allgemein]\nSprache=English\n");
-    AnwendungStarten(t.App, QString(), t.Pfad());
-    EXPECT_EQ(t.App.AppConst.SprachenListe, QStringList({"Deutsch", "English"}));
-    EXPECT_EQ(t.App.Texte.NeuLadenText, "Please enter a name for the target file...");
-    EXPECT_FALSE(t.Benutzer.Nummern().contains(27));
-}
-
-TEST(ProgrammStart, WithoutLanguageFileShowsMessage27TwiceAndKeepsGerman) {
-    TTestProgramm t;
-    QDir().mkpath(t.Pfad("Config"));
-    DateiSchreiben(t.Pfad("Config/ORVANUser.cfg"), "[Allgemein]\nSprache=English\n");
-    AnwendungStarten(t.App, QString(), t.Pfad());
-    EXPECT_TRUE(t.App.AppConst.SprachenListe.isEmpty());
-    EXPECT_EQ(t.Benutzer.Nummern().count(27), 2);
-    EXPECT_TRUE(Geaendert(t.App.Texte).isEmpty());
 }
 
 } // namespace

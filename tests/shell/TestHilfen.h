@@ -1,21 +1,25 @@
 #pragma once
 
-#include "app/TAnwendung.h"
+#include "shell/TShellKontext.h"
 #include "shell/TSkriptBenutzer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-// A program directory of its own for each test, with a scripted user.
-struct TTestProgramm {
+// A program directory of its own for each test, with a scripted user and a context: the
+// shell's records here, the whole application context for the tests of the start-up
+// (app/AppTestHilfen.h).
+template <typename TKontext>
+struct TTestHeimVon {
     QTemporaryDir Verzeichnis;
     TSkriptBenutzer Benutzer;
-    TAnwendung App{Benutzer};
+    TKontext App{Benutzer};
 
     QString Pfad(const QString& relativ = QString()) const {
         return Verzeichnis.path() + u'/' + relativ;
     }
 };
+using TTestProgramm = TTestHeimVon<TShellKontext>;
 
 inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile datei(pfad);

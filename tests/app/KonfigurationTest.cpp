@@ -1,4 +1,4 @@
-#include "TestHilfen.h"
+#include "app/AppTestHilfen.h"
 #include "shell/Konfiguration.h"
 #include "app/AnwendungStarten.h"
 #include "shell/TIniDatei.h"
@@ -17,10 +17,10 @@ const QStringList kAllgemeinSchluessel = {
     "Datumsformat kurz", "Datumsformat lang", "Zeit/Datumsformat",  "Dezimaltrenner",
     "Sprache"};
 
-void Starten(TTestProgramm& t) { AnwendungStarten(t.App, QString(), t.Pfad()); }
+void Starten(TAppTestProgramm& t) { AnwendungStarten(t.App, QString(), t.Pfad()); }
 
 TEST(ProgrammStart, FirstStartCreatesBothFilesWithEveryDefault) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     Starten(t);
     const QString config = t.Pfad("Config/");
     const TAppConst& a = t.App.AppConst;
@@ -44,7 +44,7 @@ TEST(ProgrammStart, FirstStartCreatesBothFilesWithEveryDefault) {
 }
 
 TEST(ProgrammStart, UserFileOverridesWithFixedDefaultsButKeepsThePathsOfTheProgramFile) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     QDir().mkpath(t.Pfad("Config"));
     QDir().mkpath(t.Pfad("anderswo"));
     DateiSchreiben(t.Pfad("Config/ORVANPrg.cfg"),
@@ -68,7 +68,7 @@ TEST(ProgrammStart, UserFileOverridesWithFixedDefaultsButKeepsThePathsOfTheProgr
 }
 
 TEST(ProgrammStart, UserFileInAMissingDirectoryIsCreatedWithItsParents) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     QDir().mkpath(t.Pfad("Config"));
     const QString ziel = t.Pfad("neu/a/b/");
     DateiSchreiben(t.Pfad("Config/ORVANPrg.cfg"),
@@ -79,7 +79,7 @@ TEST(ProgrammStart, UserFileInAMissingDirectoryIsCreatedWithItsParents) {
 }
 
 TEST(Konfiguration, DamagedUnitEntriesDoNotStopReadingAndAreKept) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     DateiSchreiben(t.Pfad("u.cfg"), "[Einheiten]\nGrad C=deg C,1,0,K\nKurz=k\nLeer=\n"
                                     "Gut=g,2.5,1,Gramm\nFalsch=f,x,y,F\n");
     TAppConst a;
@@ -94,7 +94,7 @@ TEST(Konfiguration, DamagedUnitEntriesDoNotStopReadingAndAreKept) {
 }
 
 TEST(Konfiguration, MalformedNumbersReadAsDefaults) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     DateiSchreiben(t.Pfad("m.cfg"), "[Allgemein]\nLinks=zehn\nMaximiert=ja\nFenster Hoehe=$40\n"
                                     "[Hardware]\nSerielle Port-Nr.=2.5\n");
     TAppConst a;
@@ -107,7 +107,7 @@ TEST(Konfiguration, MalformedNumbersReadAsDefaults) {
 }
 
 TEST(Konfiguration, CommaAsDecimalSeparatorIsKeptButNotUsed) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     Starten(t);
     TAppConst& a = t.App.AppConst;
     a.Dezimaltrenner = ",";
@@ -119,7 +119,7 @@ TEST(Konfiguration, CommaAsDecimalSeparatorIsKeptButNotUsed) {
 }
 
 TEST(Konfiguration, WindowPositionWritesOnlyTheWindowKeysAndTheLanguage) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     Starten(t);
     TAppConst& a = t.App.AppConst;
     const QString user = a.KonfigurationsPfad + a.UserKonfigDatei;
@@ -153,7 +153,7 @@ TEST(Konfiguration, WindowPositionWritesOnlyTheWindowKeysAndTheLanguage) {
 }
 
 TEST(Konfiguration, DirectoryThatCannotBeCreatedShowsMessage4AndWritesNothing) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     DateiSchreiben(t.Pfad("blockiert"), "eine Datei, kein Verzeichnis");
     t.App.AppConst.UserKonfigDatei = "ORVANUser.cfg";
     EXPECT_FALSE(KonfigurationSchreiben(t.App, t.Pfad("blockiert/unter/"), "ORVANUser.cfg"));
@@ -162,7 +162,7 @@ TEST(Konfiguration, DirectoryThatCannotBeCreatedShowsMessage4AndWritesNothing) {
 }
 
 TEST(Konfiguration, FileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
-    TTestProgramm t;
+    TAppTestProgramm t;
     // A directory where the user file should be: the directory exists, the file cannot be
     // written.
     QDir().mkpath(t.Pfad("Config/ORVANUser.cfg"));
