@@ -57,7 +57,7 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
                     Arg("200")});
         ASSERT_TRUE(t.Sim->Bereit());
         FormFlagsSetzen(t.Heim);
-        TAnwendung& app = t.Heim.App;
+        TGeraeteKontext& app = t.Heim.App;
         app.Geraete.AnzeigeErzeugen = [&t] {
             return std::make_unique<TTextAnzeige>([&t](const QString& z) { t.Zeilen.append(z); });
         };

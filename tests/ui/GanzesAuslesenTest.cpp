@@ -4,9 +4,10 @@
 // "Messwerte neu laden". A transfer cut short fails, names the file that keeps what arrived,
 // and the instrument's memory is never cleared; the noise is refused and the transfer goes
 // on to a whole file.
-#include "TSimProzess.h"
-#include "TTestHeim.h"
+#include "device/TSimProzess.h"
+#include "device/TTestHeim.h"
 #include "app/AnwendungStarten.h"
+#include "app/TAnwendung.h"
 #include "app/ui/TMainForm.h"
 #include "device/TXModemEmpfaenger.h"
 #include "device/ui/TGeraetForm.h"
@@ -201,7 +202,8 @@ TEST_F(GanzesAuslesen, CliSendJobNeverClearsAfterAReadOutCutShort) {
 // "Datei > Messwerte neu laden" in the main window with the real progress dialog, which a
 // failure keeps open until the user closes it (done here as soon as it offers to close).
 TEST_F(GanzesAuslesen, MainWindowReadOutFailsAndOffersThePart) {
-    TAnwendung& app = Heim.App;
+    // The whole program on the test's directory: the start-up reads what the fixture wrote.
+    TAnwendung app{Heim.Benutzer};
     AnwendungStarten(app, Heim.Pfad(Arg("orvan")), Heim.Heim() + u'/');
     ASSERT_EQ(app.AppConst.Geraet, Arg("TypA"));
     ASSERT_EQ(QDir(app.AppConst.DatenPfad).absolutePath(), QDir(Heim.DatenPfad()).absolutePath());
