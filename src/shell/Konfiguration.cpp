@@ -257,3 +257,13 @@ bool FensterPositionSpeichern(TShellKontext& app) {
     ini.SchreibeText(kAllgemein, QStringLiteral("Sprache"), a.Sprache);
     return Speichern(app, ini);
 }
+
+bool ZuletztGeoeffnetSpeichern(TShellKontext& app) {
+    const TAppConst& a = app.AppConst;
+    if (!KonfigVerzeichnisAnlegen(app, a.KonfigurationsPfad)) {
+        return false;
+    }
+    TIniDatei ini(a.KonfigurationsPfad + a.UserKonfigDatei);
+    ZuletztGeoeffnet::Schreiben(ini, a.ZuletztGeoeffnet);
+    return KonfigDateiSpeichern(app, ini);
+}

@@ -41,3 +41,6 @@ bool KonfigDateiSpeichern(TShellKontext& app, const TIniDatei& ini);
 bool KonfigPfadSpeichern(TShellKontext& app);
 // Writes the ten window keys and "Sprache" into the user file, and nothing else.
 bool FensterPositionSpeichern(TShellKontext& app);
+// Writes AppConst.ZuletztGeoeffnet (the files opened last) into the user file, and nothing else
+// (message 29 when it cannot be written).
+bool ZuletztGeoeffnetSpeichern(TShellKontext& app);

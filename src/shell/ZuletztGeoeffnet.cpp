@@ -1,8 +1,6 @@
 #include "shell/ZuletztGeoeffnet.h"
 
-#include "shell/Konfiguration.h"
 #include "shell/TIniDatei.h"
-#include "shell/TShellKontext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,16 +61,6 @@ void Schreiben(TIniDatei& ini, const QStringList& liste) {
     for (qsizetype i = 0; i < liste.size() && i < kAnzahl; ++i) {
         ini.SchreibeText(kAbschnitt, Schluessel(i + 1), liste[i]);
     }
-}
-
-bool Speichern(TShellKontext& app) {
-    const TAppConst& a = app.AppConst;
-    if (!KonfigVerzeichnisAnlegen(app, a.KonfigurationsPfad)) {
-        return false;
-    }
-    TIniDatei ini(a.KonfigurationsPfad + a.UserKonfigDatei);
-    Schreiben(ini, a.ZuletztGeoeffnet);
-    return KonfigDateiSpeichern(app, ini);
 }
 
 } // namespace ZuletztGeoeffnet

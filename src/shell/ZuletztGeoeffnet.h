@@ -3,7 +3,6 @@
 #include <QStringList>
 
 class TIniDatei;
-class TShellKontext;
 
 // The graph and measurement files opened or saved last, newest first, as the Datei menu lists
 // them. They live in section "Zuletzt" of the user configuration file, keys "Datei1" to
@@ -20,10 +19,8 @@ QStringList Entfernen(const QStringList& liste, const QString& datei);
 // The section's entries (empty ones skipped, at most kAnzahl); nothing when it is missing.
 QStringList Lesen(const TIniDatei& ini);
 bool Vorhanden(const TIniDatei& ini);
-// Replaces the section by `liste`.
+// Replaces the section by `liste`. The list is written into the user file by
+// ZuletztGeoeffnetSpeichern (Konfiguration.h), which knows that file.
 void Schreiben(TIniDatei& ini, const QStringList& liste);
-// Writes AppConst.ZuletztGeoeffnet into the user file, and nothing else (message 29 when it
-// cannot be written).
-bool Speichern(TShellKontext& app);
 
 } // namespace ZuletztGeoeffnet

@@ -5,6 +5,7 @@
 
 #include "app/TAnwendung.h"
 #include "graph/ui/TMDIGraphWin.h"
+#include "shell/Konfiguration.h"
 #include "shell/Meldungen.h"
 #include "shell/ZuletztGeoeffnet.h"
 
@@ -124,7 +125,7 @@ void TMainForm::ZuletztEintragen(const QString& datei) {
     }
     liste = neu;
     // Written at once: the list survives a program that does not end normally.
-    ZuletztGeoeffnet::Speichern(FApp);
+    ZuletztGeoeffnetSpeichern(FApp);
     NavigationAktualisieren();
 }
 
@@ -133,7 +134,7 @@ void TMainForm::ZuletztOeffnen(const QString& datei) {
         FApp.Nachricht(Meldung::Allgemein, datei + QChar(13) + FApp.Texte.ZuletztFehltText);
         FApp.AppConst.ZuletztGeoeffnet =
             ZuletztGeoeffnet::Entfernen(FApp.AppConst.ZuletztGeoeffnet, datei);
-        ZuletztGeoeffnet::Speichern(FApp);
+        ZuletztGeoeffnetSpeichern(FApp);
         NavigationAktualisieren();
         return;
     }
