@@ -49,8 +49,8 @@ bool Schreiben(const QString& pfad, qint64 zeilen) {
     QByteArray block = "zeit,wert\n";
     char puffer[64];
     for (qint64 i = 0; i < zeilen; ++i) {
-        const int n = std::snprintf(puffer, sizeof puffer, "%.3f,%.15g\n", i * 0.125,
-                                    verteilung(zufall));
+        const int n =
+            std::snprintf(puffer, sizeof puffer, "%.3f,%.15g\n", i * 0.125, verteilung(zufall));
         block.append(puffer, n);
         if (block.size() > (8 << 20)) {
             if (f.write(block) != block.size()) {

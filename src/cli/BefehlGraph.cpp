@@ -29,7 +29,7 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
                 return cliAufruf;
             }
         } else if ((k.Option(argumente, i, "--into") || k.Option(argumente, i, "--out")) &&
-            i + 1 < argumente.size()) {
+                   i + 1 < argumente.size()) {
             (a == u"--into" ? into : out) = argumente[++i];
         } else if (k.SiehtAusWieOption(argumente, i)) {
             out.clear();
@@ -100,7 +100,7 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
             datei);
     }
     return ausgelassen.isEmpty() && unvollstaendig.isEmpty() && !zeilenAusgelassen ? cliFertig
-                                                                                 : cliTeilweise;
+                                                                                   : cliTeilweise;
 }
 
 const TCliBefehl befehl(

@@ -8,8 +8,8 @@ int TextOptionLesen(const TCliKontext& k, const QStringList& argumente, qsizetyp
         o.FehlerUeberspringen = true;
         return 1;
     }
-    static const char* const mitWert[] = {"--delimiter",   "--decimal",     "--header",
-                                          "--encoding",    "--time-column", "--time-format",
+    static const char* const mitWert[] = {"--delimiter", "--decimal",     "--header",
+                                          "--encoding",  "--time-column", "--time-format",
                                           "--columns"};
     const char* name = nullptr;
     for (const char* n : mitWert) {
@@ -119,4 +119,3 @@ int TextTabelleInGraph(TCliKontext& k, const QString& datei, const TTextOptionen
     }
     return cliFertig;
 }
-

@@ -146,8 +146,8 @@ TZeitForm ZahlForm(const QList<double>& werte, bool zeitName) {
         return TZeitForm::Zahl;
     }
     const auto [lo, hi] = std::minmax_element(werte.cbegin(), werte.cend());
-    const bool bruch = std::any_of(werte.cbegin(), werte.cend(),
-                                   [](double v) { return v != std::floor(v); });
+    const bool bruch =
+        std::any_of(werte.cbegin(), werte.cend(), [](double v) { return v != std::floor(v); });
     if (*lo >= 9.4e8 && *hi <= 4.2e9) {
         return TZeitForm::UnixSekunden;
     }
@@ -205,8 +205,8 @@ void ZeitSpalteErkennen(TTextFormat& f, const QList<TFelder>& daten, const TText
         QList<double> werte;
         for (const TFelder& z : daten) {
             double v;
-            if (spalte < z.size() && TextZelle::ZahlLesen(z[spalte].Bytes(), f.Dezimal,
-                                                          f.Tausender, v)) {
+            if (spalte < z.size() &&
+                TextZelle::ZahlLesen(z[spalte].Bytes(), f.Dezimal, f.Tausender, v)) {
                 werte.append(v);
             }
         }
@@ -300,7 +300,8 @@ bool EigenerExport(const TTextFormat& f) {
     for (qsizetype i = 0; i < n; i += 2) {
         const QString& x = f.Tabelle[i].Name;
         const QString& y = f.Tabelle[i + 1].Name;
-        if (x.size() < 2 || !x.endsWith(u'X') || !y.endsWith(u'Y') || x.chopped(1) != y.chopped(1)) {
+        if (x.size() < 2 || !x.endsWith(u'X') || !y.endsWith(u'Y') ||
+            x.chopped(1) != y.chopped(1)) {
             return false;
         }
     }
@@ -359,9 +360,10 @@ TTextFormat TextFormatErkennen(QByteArrayView probe, const TTextOptionen& o) {
         f.Bom = 3;
     }
     const QByteArrayView text = probe.sliced(f.Bom);
-    f.Kodierung = o.Kodierung.value_or(
-        f.Bom > 0 || Textkodierung::IstGueltigesUtf8(text.toByteArray()) ? TTextKodierung::Utf8
-                                                                          : TTextKodierung::Windows1252);
+    f.Kodierung =
+        o.Kodierung.value_or(f.Bom > 0 || Textkodierung::IstGueltigesUtf8(text.toByteArray())
+                                 ? TTextKodierung::Utf8
+                                 : TTextKodierung::Windows1252);
     const QList<QByteArrayView> zeilen = ZeilenTeilen(text, kProbeZeilen * 2);
     if (o.Kommentar) {
         f.Kommentar = *o.Kommentar;

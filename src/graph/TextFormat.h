@@ -36,15 +36,17 @@ struct TTextOptionen {
     std::optional<int> ZeitSpalte;
     std::optional<int> DatumSpalte;
     std::optional<TZeitForm> ZeitForm;
-    QString ZeitMuster;  // for TZeitForm::Muster
-    QList<int> Spalten;  // the value columns to take; empty for every numeric one
-    QStringList SpaltenNamen; // the same by header name (taken when Spalten is empty)
+    QString ZeitMuster;               // for TZeitForm::Muster
+    QList<int> Spalten;               // the value columns to take; empty for every numeric one
+    QStringList SpaltenNamen;         // the same by header name (taken when Spalten is empty)
     bool FehlerUeberspringen = false; // rows that do not read are counted, not fatal
     // The configured date/time formats tried for text time columns, longest first.
     QStringList DatumMuster = {QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"),
                                QStringLiteral("dd.MM.yyyy HH:mm:ss"),
-                               QStringLiteral("dd.MM.yyyy HH:mm"), QStringLiteral("dd.MM.yyyy"),
-                               QStringLiteral("dd.MM.yy HH:mm:ss"), QStringLiteral("dd.MM.yy HH:mm"),
+                               QStringLiteral("dd.MM.yyyy HH:mm"),
+                               QStringLiteral("dd.MM.yyyy"),
+                               QStringLiteral("dd.MM.yy HH:mm:ss"),
+                               QStringLiteral("dd.MM.yy HH:mm"),
                                QStringLiteral("dd.MM.yy")};
     double Jetzt = 0; // the current date for two-digit years; 0: the program's clock
 
@@ -53,8 +55,8 @@ struct TTextOptionen {
 
 // One column of the table as it will be read.
 struct TTextSpalte {
-    QString Name;    // from the header without its unit, or "Spalte N"
-    QString Einheit; // from "Name [unit]" or "Name (unit)"
+    QString Name;        // from the header without its unit, or "Spalte N"
+    QString Einheit;     // from "Name [unit]" or "Name (unit)"
     bool Zahlen = false; // its cells read as numbers (or are empty)
 };
 
@@ -71,7 +73,7 @@ struct TTextFormat {
     int DatumSpalte = -1;
     TZeitForm ZeitForm = TZeitForm::Zeilennummer;
     QString ZeitMuster;
-    QString DatumMuster; // pattern of a separate date column ("" for ISO dates)
+    QString DatumMuster;        // pattern of a separate date column ("" for ISO dates)
     QList<TTextSpalte> Tabelle; // every column of the table
     QList<int> Spalten;         // the value columns read as curves, in order
     bool FehlerUeberspringen = false;

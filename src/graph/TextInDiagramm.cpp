@@ -54,7 +54,7 @@ void TextInDiagramm(TTextDaten& daten, const TKurve& vorlage, const TEinheitenLi
         TTextKurve& t = daten.Kurven[i];
         TKurve k = vorlage;
         k.Name = aufAchse || t.Einheit.isEmpty() ? t.Name
-                                                  : QStringLiteral("%1 [%2]").arg(t.Name, t.Einheit);
+                                                 : QStringLiteral("%1 [%2]").arg(t.Name, t.Einheit);
         k.Linienfarbe = k.Punktfarbe = NeueKurvenFarbe(i, ergaenzen, d.Kurven);
         k.Anzahl = quint32(qMin<qsizetype>(t.Werte[0].size(), 0xFFFFFFFF));
         k.Intervall = 1;
@@ -92,15 +92,14 @@ TErgebnis DateiInDiagramm(const QString& datei, const TWahl& wahl, const TKurve&
 
 } // namespace
 
-TErgebnis TextDateiInDiagramm(const QString& datei, const TTextFormat& format, const TKurve& vorlage,
-                              const TEinheitenListe& einheiten, TDiagramm& d, qint64* uebersprungen,
-                              const TTextFortschritt& fortschritt) {
+TErgebnis TextDateiInDiagramm(const QString& datei, const TTextFormat& format,
+                              const TKurve& vorlage, const TEinheitenListe& einheiten, TDiagramm& d,
+                              qint64* uebersprungen, const TTextFortschritt& fortschritt) {
     return DateiInDiagramm(datei, format, vorlage, einheiten, d, uebersprungen, fortschritt);
 }
 
 TErgebnis TextDateiInDiagramm(const QString& datei, const TTextOptionen& optionen,
-                              const TKurve& vorlage, const TEinheitenListe& einheiten,
-                              TDiagramm& d, qint64* uebersprungen,
-                              const TTextFortschritt& fortschritt) {
+                              const TKurve& vorlage, const TEinheitenListe& einheiten, TDiagramm& d,
+                              qint64* uebersprungen, const TTextFortschritt& fortschritt) {
     return DateiInDiagramm(datei, optionen, vorlage, einheiten, d, uebersprungen, fortschritt);
 }

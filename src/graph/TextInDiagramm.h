@@ -22,11 +22,11 @@ void TextInDiagramm(TTextDaten& daten, const TKurve& vorlage, const TEinheitenLi
 // orvan-cli: reads `datei` by `format` (the import dialog's) or by the options (found from
 // the file), then TextInDiagramm. On failure the document is as it was; on success
 // `uebersprungen` (when given) gets the rows skipped on request.
-TErgebnis TextDateiInDiagramm(const QString& datei, const TTextFormat& format, const TKurve& vorlage,
-                              const TEinheitenListe& einheiten, TDiagramm& d,
+TErgebnis TextDateiInDiagramm(const QString& datei, const TTextFormat& format,
+                              const TKurve& vorlage, const TEinheitenListe& einheiten, TDiagramm& d,
                               qint64* uebersprungen = nullptr,
                               const TTextFortschritt& fortschritt = {});
 TErgebnis TextDateiInDiagramm(const QString& datei, const TTextOptionen& optionen,
-                              const TKurve& vorlage, const TEinheitenListe& einheiten,
-                              TDiagramm& d, qint64* uebersprungen = nullptr,
+                              const TKurve& vorlage, const TEinheitenListe& einheiten, TDiagramm& d,
+                              qint64* uebersprungen = nullptr,
                               const TTextFortschritt& fortschritt = {});

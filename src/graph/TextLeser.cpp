@@ -36,7 +36,8 @@ QString Gefunden(const TextZelle::TFeld& feld) {
     if (feld.Leer()) {
         return QStringLiteral("ein leeres Feld");
     }
-    QString text = QString::fromLatin1(feld.Bytes().first(qMin<qsizetype>(feld.Bytes().size(), 40)));
+    QString text =
+        QString::fromLatin1(feld.Bytes().first(qMin<qsizetype>(feld.Bytes().size(), 40)));
     return QStringLiteral("„%1“").arg(text);
 }
 
@@ -71,7 +72,8 @@ public:
     // One line without its line end; false when the read stops here.
     bool Zeile(const char* a, const char* e, qint64 nummer) {
         const QByteArrayView z(a, e - a);
-        if (z.trimmed().isEmpty() || (!F.Kommentar.isEmpty() && z.trimmed().startsWith(F.Kommentar))) {
+        if (z.trimmed().isEmpty() ||
+            (!F.Kommentar.isEmpty() && z.trimmed().startsWith(F.Kommentar))) {
             return true;
         }
         if (Inhalt++ < F.Vorspann + (F.Kopfzeile ? 1 : 0)) {
@@ -99,9 +101,9 @@ public:
 
     TErgebnis Abschluss() {
         if (D.Zeilen == 0) {
-            return TErgebnis::Fehler(D.Uebersprungen > 0
-                                         ? QStringLiteral("keine Zeile der Tabelle ließ sich lesen")
-                                         : QStringLiteral("die Datei enthält keine Tabelle mit Werten"));
+            return TErgebnis::Fehler(
+                D.Uebersprungen > 0 ? QStringLiteral("keine Zeile der Tabelle ließ sich lesen")
+                                    : QStringLiteral("die Datei enthält keine Tabelle mit Werten"));
         }
         for (qsizetype k = 0; k < F.Spalten.size(); ++k) {
             const TTextSpalte& s = F.Tabelle[F.Spalten[k]];
@@ -178,13 +180,16 @@ private:
         case TZeitForm::Tageszahl:
         case TZeitForm::UnixSekunden:
         case TZeitForm::UnixMillisekunden:
-            if (!TextZelle::ZahlLesen(zeit.Bytes(), F.Dezimal, F.Tausender, x) || !std::isfinite(x)) {
-                return falsch(F.ZeitForm == TZeitForm::Zahl        ? QStringLiteral("eine Zahl")
-                              : F.ZeitForm == TZeitForm::Tageszahl ? QStringLiteral("eine Tageszahl")
-                                                                   : QStringLiteral("eine Unix-Zeit"),
+            if (!TextZelle::ZahlLesen(zeit.Bytes(), F.Dezimal, F.Tausender, x) ||
+                !std::isfinite(x)) {
+                return falsch(F.ZeitForm == TZeitForm::Zahl ? QStringLiteral("eine Zahl")
+                              : F.ZeitForm == TZeitForm::Tageszahl
+                                  ? QStringLiteral("eine Tageszahl")
+                                  : QStringLiteral("eine Unix-Zeit"),
                               zeit, F.ZeitSpalte);
             }
-            if (F.ZeitForm == TZeitForm::UnixSekunden || F.ZeitForm == TZeitForm::UnixMillisekunden) {
+            if (F.ZeitForm == TZeitForm::UnixSekunden ||
+                F.ZeitForm == TZeitForm::UnixMillisekunden) {
                 const double ms = F.ZeitForm == TZeitForm::UnixSekunden ? x * 1000 : x;
                 if (std::fabs(ms) > 2.5e14) { // beyond the years 1899 to 9999
                     return falsch(QStringLiteral("eine Unix-Zeit"), zeit, F.ZeitSpalte);
@@ -196,8 +201,9 @@ private:
             std::optional<int> zone;
             const std::optional<double> t = DatumZeit::IsoLesen(zeit.Bytes(), &zone);
             if (!t) {
-                return falsch(QStringLiteral("Datum und Uhrzeit nach ISO 8601 (yyyy-MM-ddTHH:mm:ss)"),
-                              zeit, F.ZeitSpalte);
+                return falsch(
+                    QStringLiteral("Datum und Uhrzeit nach ISO 8601 (yyyy-MM-ddTHH:mm:ss)"), zeit,
+                    F.ZeitSpalte);
             }
             x = *t;
             if (zone) {
@@ -249,7 +255,8 @@ private:
             if (feld.Leer()) {
                 Werte[k] = kLuecke;
             } else if (!TextZelle::ZahlLesen(feld.Bytes(), F.Dezimal, F.Tausender, Werte[k])) {
-                return Fehler(nummer, F.Spalten[k] + 1, QStringLiteral("eine Zahl"), Gefunden(feld));
+                return Fehler(nummer, F.Spalten[k] + 1, QStringLiteral("eine Zahl"),
+                              Gefunden(feld));
             }
         }
         Anhaengen(X, x);
@@ -274,7 +281,8 @@ private:
                 std::isnan(Werte[k])) {
                 return Fehler(nummer, F.Spalten[k], QStringLiteral("ein X-Wert"), Gefunden(xf));
             }
-            if (!yf.Leer() && !TextZelle::ZahlLesen(yf.Bytes(), F.Dezimal, F.Tausender, WerteY[k])) {
+            if (!yf.Leer() &&
+                !TextZelle::ZahlLesen(yf.Bytes(), F.Dezimal, F.Tausender, WerteY[k])) {
                 return Fehler(nummer, F.Spalten[k] + 1, QStringLiteral("eine Zahl"), Gefunden(yf));
             }
         }
@@ -325,6 +333,9 @@ qint64 Zeilenlaenge(QByteArrayView probe) {
 }
 
 TErgebnis Pruefen(const TTextFormat& f) {
+    if (f.Tabelle.isEmpty()) {
+        return TErgebnis::Fehler(QStringLiteral("die Datei enthält keine Tabelle mit Werten"));
+    }
     if (!f.Fehler.isEmpty()) {
         return TErgebnis::Fehler(f.Fehler);
     }
@@ -444,10 +455,10 @@ TErgebnis TextDateiLesen(const QString& datei, const TTextFormat& format, TTextD
         for (;;) {
             if (uebertrag == puffer.size()) {
                 if (puffer.size() >= kLaengsteZeile) {
-                    return MitDatei(datei, TErgebnis::Fehler(
-                                               QStringLiteral("Zeile %1 ist länger als %2 MB")
-                                                   .arg(nummer + 1)
-                                                   .arg(kLaengsteZeile >> 20)));
+                    return MitDatei(
+                        datei, TErgebnis::Fehler(QStringLiteral("Zeile %1 ist länger als %2 MB")
+                                                     .arg(nummer + 1)
+                                                     .arg(kLaengsteZeile >> 20)));
                 }
                 puffer.resize(puffer.size() * 2);
             }

@@ -29,6 +29,10 @@ QString TrennerText(char trenner) {
         return QStringLiteral("tab");
     case ' ':
         return QStringLiteral("space");
+    case ',':
+        return QStringLiteral("comma");
+    case ';':
+        return QStringLiteral("semicolon");
     default:
         return QString(QChar::fromLatin1(trenner));
     }
@@ -50,8 +54,18 @@ std::optional<TZeitForm> ZeitFormAusText(const QString& text, QString& muster) {
             return form;
         }
     }
-    // A pattern needs at least a day or an hour to read anything.
-    if (text.contains(u'd', Qt::CaseInsensitive) || text.contains(u'h', Qt::CaseInsensitive)) {
+    // A pattern: only the letters of dates and times outside quotes, and a day or an hour.
+    bool nurMuster = true;
+    bool inZitat = false;
+    for (const QChar c : text) {
+        if (c == u'\'' || c == u'"') {
+            inZitat = !inZitat;
+        } else if (!inZitat && c.isLetter()) {
+            nurMuster = nurMuster && QStringView(u"dmyhnszDMYHNSZ").contains(c);
+        }
+    }
+    if (nurMuster &&
+        (text.contains(u'd', Qt::CaseInsensitive) || text.contains(u'h', Qt::CaseInsensitive))) {
         muster = text;
         return TZeitForm::Muster;
     }
@@ -98,8 +112,8 @@ QString OptionenText(const TTextOptionen& o) {
                        *o.Tausender ? TrennerText(*o.Tausender) : QStringLiteral("none"));
     }
     if (o.Kopfzeile) {
-        q.addQueryItem(QStringLiteral("header"), *o.Kopfzeile ? QStringLiteral("yes")
-                                                              : QStringLiteral("no"));
+        q.addQueryItem(QStringLiteral("header"),
+                       *o.Kopfzeile ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     if (o.Kommentar) {
         q.addQueryItem(QStringLiteral("comment"), QString::fromUtf8(*o.Kommentar));

@@ -183,8 +183,7 @@ void NameUndEinheit(const QString& kopf, QString& name, QString& einheit) {
 QString KopfText(const TFeld& feld, bool utf8) {
     const QByteArray bytes = feld.Text();
     QString text = utf8 ? QString::fromUtf8(bytes) : Textkodierung::AusWindows1252(bytes);
-    if (text.size() > 1 && text[0] == u'\'' &&
-        QStringView(u"=+-@\t\r").contains(text[1])) {
+    if (text.size() > 1 && text[0] == u'\'' && QStringView(u"=+-@\t\r").contains(text[1])) {
         text.remove(0, 1);
     }
     return text;

@@ -79,76 +79,102 @@ struct TLesbar {
 TEST(TextImport, FilesOfEveryFormReadValueByValue) {
     const QDateTime utc0(QDate(2024, 3, 1), QTime(11, 0), Qt::UTC);
     const TLesbar faelle[] = {
-        {"komma_punkt_einheiten", "Zeit,Temp [°C],Druck (bar)\n0,1.5,1000\n1,2.5,1001.25\n",
+        {"komma_punkt_einheiten",
+         "Zeit,Temp [°C],Druck (bar)\n0,1.5,1000\n1,2.5,1001.25\n",
          kErkennen,
          {{"Temp", "°C", {0, 1}, {1.5, 2.5}}, {"Druck", "bar", {0, 1}, {1000, 1001.25}}}},
         {"deutsch_semikolon_windows1252",
-         "Datum;Temperatur [\xB0" "C];Feuchte\r\n01.02.2024 10:00:00;21,5;45\r\n"
+         "Datum;Temperatur [\xB0"
+         "C];Feuchte\r\n01.02.2024 10:00:00;21,5;45\r\n"
          "01.02.2024 10:00:01;-21,75;46\r\n",
          kErkennen,
          {{"Temperatur", "°C", {Tag(2024, 2, 1, 10), Tag(2024, 2, 1, 10, 0, 1)}, {21.5, -21.75}},
           {"Feuchte", "", {Tag(2024, 2, 1, 10), Tag(2024, 2, 1, 10, 0, 1)}, {45, 46}}},
          true},
-        {"deutsch_tausender_punkt", "Nr;Betrag\n1;1.234,5\n2;12.345.678,25\n3;7,5\n", kErkennen,
-         {{"Betrag", "", {1, 2, 3}, {1234.5, 12345678.25, 7.5}}}},
-        {"tab_tausender_komma", "n\tv\n1\t1,234.5\n2\t2,000\n", kErkennen,
-         {{"v", "", {1, 2}, {1234.5, 2000}}}},
-        {"iso_t_mit_bruchteilen", "time\tvalue\n2024-03-01T12:00:00.250\t1\n"
-                                  "2024-03-01T12:00:01.5\t2e3\n",
+        {"deutsch_tausender_punkt",
+         "Nr;Betrag\n1;1.234,5\n2;12.345.678,25\n3;7,5\n",
          kErkennen,
-         {{"value", "",
+         {{"Betrag", "", {1, 2, 3}, {1234.5, 12345678.25, 7.5}}}},
+        {"tab_tausender_komma",
+         "n\tv\n1\t1,234.5\n2\t2,000\n",
+         kErkennen,
+         {{"v", "", {1, 2}, {1234.5, 2000}}}},
+        {"iso_t_mit_bruchteilen",
+         "time\tvalue\n2024-03-01T12:00:00.250\t1\n"
+         "2024-03-01T12:00:01.5\t2e3\n",
+         kErkennen,
+         {{"value",
+           "",
            {Tag(2024, 3, 1, 12, 0, 0, 250), Tag(2024, 3, 1, 12, 0, 1, 500)},
            {1, 2000}}},
          true},
         {"iso_leerzeichen_mit_zone",
          "stamp,a\n2024-03-01 11:00:00Z,1\n2024-03-01 13:30:00+02:00,2\n2024-03-01 10:00,3\n",
          kErkennen,
-         {{"a", "",
-           {Lokal(utc0), Lokal(utc0.addSecs(1800)), Tag(2024, 3, 1, 10)},
-           {1, 2, 3}}},
+         {{"a", "", {Lokal(utc0), Lokal(utc0.addSecs(1800)), Tag(2024, 3, 1, 10)}, {1, 2, 3}}},
          true},
-        {"datum_und_uhrzeit_getrennt", "Datum;Uhrzeit;T\n01.02.2024;10:00:00;1\n"
-                                       "02.02.2024;23:59:30.5;2\n",
+        {"datum_und_uhrzeit_getrennt",
+         "Datum;Uhrzeit;T\n01.02.2024;10:00:00;1\n"
+         "02.02.2024;23:59:30.5;2\n",
          kErkennen,
-         {{"T", "",
-           {Tag(2024, 2, 1, 10), Tag(2024, 2, 2) + (86370.5 / 86400)},
-           {1, 2}}},
+         {{"T", "", {Tag(2024, 2, 1, 10), Tag(2024, 2, 2) + (86370.5 / 86400)}, {1, 2}}},
          true},
-        {"unix_sekunden", "ts,v\n1700000000,1\n1700000060,2\n", kErkennen,
+        {"unix_sekunden",
+         "ts,v\n1700000000,1\n1700000060,2\n",
+         kErkennen,
          {{"v", "", {UnixLokal(1700000000000), UnixLokal(1700000060000)}, {1, 2}}},
          true},
-        {"unix_millisekunden", "ms;v\n1700000000123;1\n1700000000456;2\n", kErkennen,
+        {"unix_millisekunden",
+         "ms;v\n1700000000123;1\n1700000000456;2\n",
+         kErkennen,
          {{"v", "", {UnixLokal(1700000000123), UnixLokal(1700000000456)}, {1, 2}}},
          true},
         {"leerzeichen_bom_kommentare_ohne_kopf",
-         "\xEF\xBB\xBF# Logger 7\n# Seriennummer 5\n  1   2.5  3\n\n  2   3.5  -4E-3\n", kErkennen,
+         "\xEF\xBB\xBF# Logger 7\n# Seriennummer 5\n  1   2.5  3\n\n  2   3.5  -4E-3\n",
+         kErkennen,
          {{"Spalte 2", "", {1, 2}, {2.5, 3.5}}, {"Spalte 3", "", {1, 2}, {3, -0.004}}}},
-        {"vorspann_eines_loggers", "Logger: ABC 12\nExport vom 01.01.2025\nZeit;Wert\n0;1\n1;2\n",
-         kErkennen, {{"Wert", "", {0, 1}, {1, 2}}}},
-        {"leere_zellen_sind_luecken", "t,a,b\n0,1,\n1,,2\n2,3,4\n", kErkennen,
+        {"vorspann_eines_loggers",
+         "Logger: ABC 12\nExport vom 01.01.2025\nZeit;Wert\n0;1\n1;2\n",
+         kErkennen,
+         {{"Wert", "", {0, 1}, {1, 2}}}},
+        {"leere_zellen_sind_luecken",
+         "t,a,b\n0,1,\n1,,2\n2,3,4\n",
+         kErkennen,
          {{"a", "", {0, 1, 2}, {1, L, 3}}, {"b", "", {0, 1, 2}, {L, 2, 4}}}},
-        {"ohne_zeitspalte_zeilennummer", "5,3\n1,2\n4,4\n", kErkennen,
+        {"ohne_zeitspalte_zeilennummer",
+         "5,3\n1,2\n4,4\n",
+         kErkennen,
          {{"Spalte 1", "", {0, 1, 2}, {5, 1, 4}}, {"Spalte 2", "", {0, 1, 2}, {3, 2, 4}}}},
-        {"kurzes_deutsches_datum", "Tag;Menge\n01.02.24;1\n02.02.24;2\n", kErkennen,
+        {"kurzes_deutsches_datum",
+         "Tag;Menge\n01.02.24;1\n02.02.24;2\n",
+         kErkennen,
          {{"Menge", "", {Tag(2024, 2, 1), Tag(2024, 2, 2)}, {1, 2}}},
          true},
-        {"tageszahlen_wie_der_export", "Zeit;Wert\n45352.5;1\n45352.75;2\n", kErkennen,
+        {"tageszahlen_wie_der_export",
+         "Zeit;Wert\n45352.5;1\n45352.75;2\n",
+         kErkennen,
          {{"Wert", "", {45352.5, 45352.75}, {1, 2}}},
          true},
-        {"anfuehrungszeichen", "\"Kanal 1\";\"Kanal; \"\"2\"\"\"\n1;\"2,5\"\n2;3\n", kErkennen,
+        {"anfuehrungszeichen",
+         "\"Kanal 1\";\"Kanal; \"\"2\"\"\"\n1;\"2,5\"\n2;3\n",
+         kErkennen,
          {{"Kanal; \"2\"", "", {1, 2}, {2.5, 3}}}},
         {"gewaehlte_spalten_und_form",
-         "a,b,c\n3,10,20\n1,11,21\n", Mit([](TTextOptionen& o) {
+         "a,b,c\n3,10,20\n1,11,21\n",
+         Mit([](TTextOptionen& o) {
              o.ZeitForm = TZeitForm::Zeilennummer;
              o.Spalten = {2, 0};
          }),
          {{"c", "", {0, 1}, {20, 21}}, {"a", "", {0, 1}, {3, 1}}}},
-        {"schlechte_zeile_uebersprungen", "t,v\n0,1\n1,2\n2,abc\n3,4\n4,5\n5,6\n",
+        {"schlechte_zeile_uebersprungen",
+         "t,v\n0,1\n1,2\n2,abc\n3,4\n4,5\n5,6\n",
          Mit([](TTextOptionen& o) { o.FehlerUeberspringen = true; }),
          {{"v", "", {0, 1, 3, 4, 5}, {1, 2, 4, 5, 6}}},
          false,
          1},
-        {"nan_und_inf_wie_der_export", "x;y\n1;NAN\n2;-INF\n3;INF\n", kErkennen,
+        {"nan_und_inf_wie_der_export",
+         "x;y\n1;NAN\n2;-INF\n3;INF\n",
+         kErkennen,
          {{"y", "", {1, 2, 3}, {L, -INFINITY, INFINITY}}}},
     };
     QTemporaryDir dir;
@@ -187,27 +213,29 @@ TEST(TextImport, WrongFilesStopAtTheirFirstBadRow) {
     const TFalsch faelle[] = {
         {"text_in_wertspalte", "t,v\n0,1\n1,2\n2,abc\n3,4\n4,5\n5,6\n", kErkennen, 4, 2,
          "eine Zahl erwartet, gefunden „abc“"},
-        {"unmoegliches_datum", "Zeit;Wert\n01.02.2024 10:00:00;1\n01.02.2024 10:00:01;1\n"
-                               "01.02.2024 10:00:02;1\n01.02.2024 10:00:03;1\n"
-                               "32.13.2024 10:00:00;2\n",
+        {"unmoegliches_datum",
+         "Zeit;Wert\n01.02.2024 10:00:00;1\n01.02.2024 10:00:01;1\n"
+         "01.02.2024 10:00:02;1\n01.02.2024 10:00:03;1\n"
+         "32.13.2024 10:00:00;2\n",
          kErkennen, 6, 1, "Datum und Uhrzeit im Format „dd.MM.yyyy HH:mm:ss“ erwartet"},
         {"offenes_anfuehrungszeichen", "a;b\n1;2\n2;\"3\n", kErkennen, 3, 1,
          "schließendes Anführungszeichen"},
         {"zu_viele_felder", "a,b\n1,2\n3,4,5\n", kErkennen, 3, 3, "höchstens 2 Felder"},
-        {"iso_ohne_uhrzeit_gebrochen", "t,v\n2024-01-01T10:00:00,1\n2024-01-01T10:00:01,1\n"
-                                       "2024-01-01T10:00:02,1\n2024-01-01T10:00:03,1\n"
-                                       "2024-01-01T25:00:00,1\n",
+        {"iso_ohne_uhrzeit_gebrochen",
+         "t,v\n2024-01-01T10:00:00,1\n2024-01-01T10:00:01,1\n"
+         "2024-01-01T10:00:02,1\n2024-01-01T10:00:03,1\n"
+         "2024-01-01T25:00:00,1\n",
          kErkennen, 6, 1, "ISO 8601"},
-        {"gewaehlter_dezimalpunkt_falsch", "Zeit;Wert\n0;1\n1;2,5\n",
-         Mit([](TTextOptionen& o) { o.Dezimal = '.'; }), 3, 2, "eine Zahl erwartet"},
+        {"gewaehlter_dezimalpunkt_falsch", "Zeit;Wert\n0;1\n1;2\n2;3\n3;4\n4;5\n5;2,5\n",
+         Mit([](TTextOptionen& o) { o.Dezimal = '.'; }), 7, 2, "eine Zahl erwartet"},
         {"leer", "", kErkennen, 0, 0, "keine Tabelle"},
-        {"nur_text", "Hallo Welt\nwie geht es\n", kErkennen, 0, 0, "keine Spalte mit Zahlen"},
+        {"nur_text", "Hallo Welt\nwie geht es\n", kErkennen, 0, 0, "keine Tabelle mit Werten"},
+        {"nur_text_spalten", "a;b\nx;y\nz;w\n", kErkennen, 0, 0, "keine Spalte mit Zahlen"},
         {"binaer", QByteArray("\x00\x01\x02\xff\xfe\n\x10\x20\x00", 9), kErkennen, 0, 0,
-         "keine Spalte mit Zahlen"},
+         "keine Tabelle mit Werten"},
         {"spalte_fehlt", "a,b\n1,2\n", Mit([](TTextOptionen& o) { o.Spalten = {5}; }), 0, 0,
          "Spalte 6 gibt es nicht"},
-        {"alles_uebersprungen", "t,v\n0,x\n1,y\n",
-         Mit([](TTextOptionen& o) {
+        {"alles_uebersprungen", "t,v\n0,x\n1,y\n", Mit([](TTextOptionen& o) {
              o.Spalten = {1};
              o.FehlerUeberspringen = true;
          }),
@@ -330,8 +358,8 @@ TEST(TextImport, OwnExportReadsBackExactly) {
                 TErwartet s{k.Name, QString(), {}, {}};
                 for (qsizetype i = 0; i < k.Punkte(); ++i) {
                     // The export's text of the shown value, read as a number.
-                    s.X.append(Zahlen::GleitzahlText((k.Start + k.Werte[0][i]) * k.Intervall)
-                                   .toDouble());
+                    s.X.append(
+                        Zahlen::GleitzahlText((k.Start + k.Werte[0][i]) * k.Intervall).toDouble());
                     const QString y =
                         Zahlen::GleitzahlText((k.YOffset + k.Werte[1][i]) * k.YFaktor);
                     s.Y.append(y == u"NAN" ? L : y.toDouble());
@@ -342,7 +370,8 @@ TEST(TextImport, OwnExportReadsBackExactly) {
 
             TDiagramm wieder;
             TextInDiagramm(gelesen, TKurve{}, {}, pfad, wieder);
-            const QString nochmal = dir.filePath(QStringLiteral("nochmal.") + QFileInfo(pfad).suffix());
+            const QString nochmal =
+                dir.filePath(QStringLiteral("nochmal.") + QFileInfo(pfad).suffix());
             ASSERT_TRUE(Export::Exportieren(nochmal, wieder));
             QFile erst(pfad), zweit(nochmal);
             ASSERT_TRUE(erst.open(QIODevice::ReadOnly) && zweit.open(QIODevice::ReadOnly));
