@@ -1,8 +1,8 @@
 // bench_csv [ROWS]: writes a CSV file of ROWS rows (default ten million) of two columns, a
 // time in seconds and a value of 15 significant digits (about 250 MB), into the temporary
 // directory, and times
-//  - the anchor: pandas read_csv of the file (python3, a process of its own; the import of
-//    pandas is not timed);
+//  - the anchor: pandas read_csv of the file (/usr/bin/python3 or ORVAN_PYTHON, a process of
+//    its own; the import of pandas is not timed);
 //  - TextDateiLesen of the same file (target: at most half the anchor's time),
 // then prints the ratio and the memory the read took per value: how much the resident set
 // grew (its peak), over the values read (target: at most 24 bytes). The file is deleted.
@@ -77,8 +77,16 @@ int main(int argc, char** argv) {
                 groesse / 1e6);
 
     // The anchor: pandas in its own process, timing only read_csv.
+    // Debian's python3-pandas belongs to the system's interpreter; a python3 of its own
+    // earlier in PATH (pyenv, a virtual environment) may not have it.
+    QString interpreter = qEnvironmentVariable("ORVAN_PYTHON");
+    if (interpreter.isEmpty()) {
+        interpreter = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                          ? QStringLiteral("/usr/bin/python3")
+                          : QStringLiteral("python3");
+    }
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(interpreter,
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, time, pandas\n"
                                  "t = time.perf_counter()\n"

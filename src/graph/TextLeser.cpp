@@ -64,17 +64,21 @@ public:
             return;
         }
         X.reserve(zeilen);
+        Arbeitsspeicher::GrosseSeitenAnraten(X.data(), X.capacity() * qint64(sizeof(double)));
         for (QList<double>& y : Y) {
             y.reserve(zeilen);
+            Arbeitsspeicher::GrosseSeitenAnraten(y.data(), y.capacity() * qint64(sizeof(double)));
         }
     }
 
     // One line without its line end; false when the read stops here.
     bool Zeile(const char* a, const char* e, qint64 nummer) {
-        const QByteArrayView z(a, e - a);
-        if (z.trimmed().isEmpty() ||
-            (!F.Kommentar.isEmpty() && z.trimmed().startsWith(F.Kommentar))) {
-            return true;
+        // Blank lines and comments; most lines start with something else and skip the check.
+        if (a == e || *a == ' ' || *a == '\t' || (!F.Kommentar.isEmpty() && *a == F.Kommentar[0])) {
+            const QByteArrayView z = QByteArrayView(a, e - a).trimmed();
+            if (z.isEmpty() || (!F.Kommentar.isEmpty() && z.startsWith(F.Kommentar))) {
+                return true;
+            }
         }
         if (Inhalt++ < F.Vorspann + (F.Kopfzeile ? 1 : 0)) {
             return true;

@@ -17,6 +17,38 @@ bool Ziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The common plain decimal ("-12.345", at most 19 digits, no exponent) without from_chars:
+// the digits as one integer of at most 2^53 and one division by an exact power of ten give
+// the correctly rounded value. Anything else is left to from_chars (false).
+inline bool SchnellLesen(const char* p, const char* e, double& wert) {
+    static constexpr double kZehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negativ = p < e && *p == '-';
+    p += negativ;
+    quint64 m = 0;
+    int ziffern = 0;
+    int nachKomma = 0;
+    while (p < e && Ziffer(*p)) {
+        m = m * 10 + quint64(*p++ - '0');
+        ++ziffern;
+    }
+    if (p < e && *p == '.') {
+        ++p;
+        while (p < e && Ziffer(*p)) {
+            m = m * 10 + quint64(*p++ - '0');
+            ++ziffern;
+            ++nachKomma;
+        }
+    }
+    if (p != e || ziffern == 0 || ziffern > 19 || m > (quint64(1) << 53)) {
+        return false;
+    }
+    const double d = double(m) / kZehnHoch[nachKomma];
+    wert = negativ ? -d : d;
+    return true;
+}
+
 } // namespace
 
 QByteArray TFeld::Text() const {
@@ -120,6 +152,9 @@ bool ZahlLesen(QByteArrayView feld, char dezimal, char tausender, double& wert) 
         return false;
     }
     if (dezimal == '.' && tausender == 0) {
+        if (SchnellLesen(feld.data(), e, wert)) {
+            return true;
+        }
         const auto [ende, fehler] = std::from_chars(p, e, wert);
         return fehler == std::errc() && ende == e;
     }
