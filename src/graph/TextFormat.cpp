@@ -113,24 +113,26 @@ TArt Art(const TextZelle::TFeld& feld, const TTextFormat& f, const QStringList& 
     return TArt::Text;
 }
 
-// The first pattern that reads (nearly) every non-empty cell of the column, or -1.
+// The pattern of the first cell when (nearly) every non-empty cell of the column reads by one
+// of the patterns (the seconds may have a fraction in some rows and none in others), or -1.
 int GemeinsamesMuster(const QList<TFelder>& daten, int spalte, const QStringList& muster,
                       double jetzt) {
-    for (int i = 0; i < muster.size(); ++i) {
-        qsizetype passend = 0, zellen = 0;
-        for (const TFelder& z : daten) {
-            if (spalte < z.size() && !z[spalte].Leer()) {
-                ++zellen;
-                passend +=
-                    DatumZeit::Lesen(QString::fromLatin1(z[spalte].Bytes()), muster[i], jetzt)
-                        .has_value();
+    qsizetype passend = 0, zellen = 0;
+    int erstes = -1;
+    for (const TFelder& z : daten) {
+        if (spalte < z.size() && !z[spalte].Leer()) {
+            ++zellen;
+            const QString text = QString::fromLatin1(z[spalte].Bytes());
+            for (int i = 0; i < muster.size(); ++i) {
+                if (DatumZeit::Lesen(text, muster[i], jetzt)) {
+                    ++passend;
+                    erstes = erstes < 0 ? i : erstes;
+                    break;
+                }
             }
         }
-        if (passend > 0 && (zellen - passend) * 5 <= zellen) {
-            return i;
-        }
     }
-    return -1;
+    return passend > 0 && (zellen - passend) * 5 <= zellen ? erstes : -1;
 }
 
 bool ZeitName(const QString& name) {
@@ -223,6 +225,7 @@ void ZeitSpalteErkennen(TTextFormat& f, const QList<TFelder>& daten, const TText
         } else if (const int i = GemeinsamesMuster(daten, spalte, muster, f.Jetzt); i >= 0) {
             f.ZeitForm = TZeitForm::Muster;
             f.ZeitMuster = muster[i];
+            f.WeitereMuster = muster;
         } else {
             f.ZeitForm = ZahlForm(zahlen(spalte), ZeitName(name(spalte)));
         }

@@ -73,6 +73,8 @@ struct TTextFormat {
     int DatumSpalte = -1;
     TZeitForm ZeitForm = TZeitForm::Zeilennummer;
     QString ZeitMuster;
+    // Found, not chosen: the other patterns a cell may be in when it is not in ZeitMuster.
+    QStringList WeitereMuster;
     QString DatumMuster;        // pattern of a separate date column ("" for ISO dates)
     QList<TTextSpalte> Tabelle; // every column of the table
     QList<int> Spalten;         // the value columns read as curves, in order

@@ -221,8 +221,11 @@ private:
             break;
         }
         if (F.DatumSpalte < 0) {
-            const std::optional<double> t =
-                DatumZeit::Lesen(QString::fromLatin1(zeit.Bytes()), F.ZeitMuster, F.Jetzt);
+            const QString text = QString::fromLatin1(zeit.Bytes());
+            std::optional<double> t = DatumZeit::Lesen(text, F.ZeitMuster, F.Jetzt);
+            for (qsizetype i = 0; !t && i < F.WeitereMuster.size(); ++i) {
+                t = DatumZeit::Lesen(text, F.WeitereMuster[i], F.Jetzt);
+            }
             if (!t || zeit.Leer()) {
                 return falsch(QStringLiteral("Datum und Uhrzeit im Format „%1“").arg(F.ZeitMuster),
                               zeit, F.ZeitSpalte);
