@@ -3,8 +3,8 @@
 #include "graph/Statistik.h"
 #include "graph/TKurvenStatistik.h"
 #include "shell/TEinheiten.h"
-#include "shell/TErgebnis.h"
 #include "shell/TSprachTexte.h"
+#include "shell/TErgebnis.h"
 
 #include <QList>
 #include <QString>
