@@ -29,6 +29,11 @@ void TextInDiagramm(TTextDaten& daten, const TKurve& vorlage, const TEinheitenLi
         d.Titel = QFileInfo(datei).fileName();
         d.Fusszeile.clear();
         d.DatumZeitAchse = daten.Format.DatumZeitAchse();
+        // A table's ranges are anyone's: a fixed grid distance of the defaults may put a
+        // label at every unit of a range of thousands.
+        d.AchseLinks.GitterAutomatik = true;
+        d.AchseUnten.GitterAutomatik = true;
+        d.AchseRechts.GitterAutomatik = true;
     }
     d.Legende = true;
     d.AchseLinks.MinMaxAutomatik = true;

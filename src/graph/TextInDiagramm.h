@@ -10,7 +10,8 @@
 // measurement import does with series: each starts as `vorlage` (the default curve) with
 // the column's name, its colour by column index, neutral factors and the table's values
 // (the shared X row stays shared). A graph of its own is titled with the file's name, gets
-// the legend, automatic limits and a date/time X axis when the table had a time column.
+// the legend, automatic limits and grid distances, and a date/time X axis when the table had
+// a time column.
 // A column unit that names an entry of `einheiten` (by symbol or name) becomes the left
 // axis's unit when all columns agree and the graph had none; otherwise the unit stays in
 // the curve's name ("Temp [°C]"), so that nothing of the header is lost. XMin becomes the
