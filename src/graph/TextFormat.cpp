@@ -70,17 +70,17 @@ std::pair<qsizetype, qsizetype> HaeufigsteAnzahl(const QList<TFelder>& zeilen) {
     return best;
 }
 
+// The first delimiter, in the order tab, semicolon, comma, blanks, that splits at least half
+// of the lines into the same number (over one) of fields. Blanks come last: a date and a time
+// stand side by side with one between them in many files of the other delimiters.
 char TrennerFinden(const QList<QByteArrayView>& inhalt) {
-    char gewaehlt = '\t'; // one column: a tab never splits a value
-    qsizetype bestAnteil = 0;
     for (const char kandidat : {'\t', ';', ',', ' '}) {
         const auto [anzahl, zeilen] = HaeufigsteAnzahl(Teilen(inhalt, kandidat));
-        if (anzahl > 1 && zeilen > bestAnteil) {
-            gewaehlt = kandidat;
-            bestAnteil = zeilen;
+        if (anzahl > 1 && zeilen * 2 >= inhalt.size()) {
+            return kandidat;
         }
     }
-    return gewaehlt;
+    return '\t'; // one column: a tab never splits a value
 }
 
 bool HatStunde(const QString& muster) {

@@ -91,6 +91,11 @@ TEST(TextImport, FilesOfEveryFormReadValueByValue) {
          {{"Temperatur", "°C", {Tag(2024, 2, 1, 10), Tag(2024, 2, 1, 10, 0, 1)}, {21.5, -21.75}},
           {"Feuchte", "", {Tag(2024, 2, 1, 10), Tag(2024, 2, 1, 10, 0, 1)}, {45, 46}}},
          true},
+        {"vorspann_und_datum_mit_leerzeichen", // blanks split every line in two here too
+         "Logger KL-200\nZeit;Temp\n01.02.2024 10:00:00;21,5\n01.02.2024 10:00:15;22\n",
+         kErkennen,
+         {{"Temp", "", {Tag(2024, 2, 1, 10), Tag(2024, 2, 1, 10, 0, 15)}, {21.5, 22}}},
+         true},
         {"deutsch_tausender_punkt",
          "Nr;Betrag\n1;1.234,5\n2;12.345.678,25\n3;7,5\n",
          kErkennen,
