@@ -124,7 +124,7 @@ TEST(TextImportFenster, DialogShowsWhatWasFoundAndPreviewsTheChoices) {
     p.Starten();
     TTextOptionen o;
     o.Jetzt = *DatumZeit::Kodieren({2026, 1, 1});
-    TTextImportForm dialog(p.App.Texte, p.Benutzer, QStringLiteral("a.csv"), kDeutsch, o,
+    TTextImportForm dialog(p.App.Texte, QStringLiteral("a.csv"), kDeutsch, o,
                            QStringLiteral("dd.mm.yyyy hh:nn:ss"));
     EXPECT_TRUE(dialog.CmbTrenner->itemText(0).contains(p.App.Texte.TextSemikolonText));
     EXPECT_TRUE(dialog.CmbDezimal->itemText(0).contains(p.App.Texte.TextKommaText));
@@ -156,7 +156,7 @@ TEST(TextImportFenster, DialogShowsWhatWasFoundAndPreviewsTheChoices) {
     // Given choices are shown as chosen, not as found.
     TTextOptionen gemerkt = o;
     gemerkt.Trenner = ',';
-    TTextImportForm zweiter(p.App.Texte, p.Benutzer, QStringLiteral("a.csv"), kDeutsch, gemerkt,
+    TTextImportForm zweiter(p.App.Texte, QStringLiteral("a.csv"), kDeutsch, gemerkt,
                             QStringLiteral("dd.mm.yyyy hh:nn:ss"));
     EXPECT_EQ(zweiter.CmbTrenner->currentData().toInt(), int(','));
 }

@@ -1,7 +1,6 @@
 #include "graph/ui/TTextImportForm.h"
 
 #include "shell/DatumZeit.h"
-#include "shell/TBenutzer.h"
 #include "shell/TSprachTexte.h"
 #include "shell/Zahlen.h"
 
@@ -56,11 +55,10 @@ QString EintragText(const QComboBox* c, int wert) {
 
 } // namespace
 
-TTextImportForm::TTextImportForm(const TSprachTexte& t, TBenutzer& benutzer, const QString& datei,
+TTextImportForm::TTextImportForm(const TSprachTexte& t, const QString& datei,
                                  const QByteArray& anfang, const TTextOptionen& optionen,
                                  const QString& zeitFormat, QWidget* eltern)
     : QDialog(eltern), FTexte(t), FAnfang(anfang), FOptionen(optionen), FZeitFormat(zeitFormat) {
-    (void)benutzer;
     setObjectName(QStringLiteral("TextImportForm"));
     setWindowTitle(t.TextImportCaption + QStringLiteral(" - ") + QFileInfo(datei).fileName());
     CmbKodierung = Auswahl(this, "CmbKodierung",

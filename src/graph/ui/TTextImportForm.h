@@ -12,16 +12,15 @@ class QLabel;
 class QListWidget;
 class QTableWidget;
 struct TSprachTexte;
-class TBenutzer;
 
 // The import dialog of a CSV or text file: the choices found from the file, each to change
 // ("Automatisch" keeps what was found and names it), the columns to take as curves, and a
 // preview of the first rows as they will be read (or where and why they do not read).
 class TTextImportForm : public QDialog {
 public:
-    TTextImportForm(const TSprachTexte& texte, TBenutzer& benutzer, const QString& datei,
-                    const QByteArray& anfang, const TTextOptionen& optionen,
-                    const QString& zeitFormat, QWidget* eltern = nullptr);
+    TTextImportForm(const TSprachTexte& texte, const QString& datei, const QByteArray& anfang,
+                    const TTextOptionen& optionen, const QString& zeitFormat,
+                    QWidget* eltern = nullptr);
 
     const TTextOptionen& Optionen() const { return FOptionen; }
     const TTextFormat& Format() const { return FFormat; }

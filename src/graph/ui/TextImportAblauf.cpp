@@ -23,8 +23,8 @@ std::optional<TTextDaten> Lesen(TShellKontext& app, QWidget* eltern, const QStri
             return std::nullopt;
         }
     } else {
-        TTextImportForm dialog(app.Texte, *app.Benutzer, datei, anfang, optionen,
-                               app.AppConst.ZeitDatumsformat, eltern);
+        TTextImportForm dialog(app.Texte, datei, anfang, optionen, app.AppConst.ZeitDatumsformat,
+                               eltern);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
