@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,11 @@ TEST(TextImportFenster, IntoTheActiveGraphAsOneStepOrNothingWhenCancelled) {
     ASSERT_EQ(fenster->Diagramm.Kurven.size(), 2);
     EXPECT_EQ(fenster->Diagramm.Kurven[1].Werte[1], (QVector<double>{2, 4}));
     EXPECT_FALSE(fenster->Gespeichert);
+    // One step, undone as one.
+    ASSERT_EQ(fenster->Schritte()->count(), 1);
+    EXPECT_EQ(fenster->Schritte()->undoText(), p.App.Texte.SchrittKurvenText);
+    fenster->Schritte()->undo();
+    EXPECT_TRUE(fenster->Diagramm.Kurven.isEmpty());
 }
 
 TEST(TextImportFenster, ARowThatDoesNotReadIsReportedOrSkippedWithItsCount) {
