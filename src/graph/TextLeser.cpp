@@ -405,26 +405,6 @@ TErgebnis TextLesen(QByteArrayView bytes, const TTextOptionen& optionen, TTextDa
     return BytesLesen(bytes, TextFormatErkennen(bytes.first(probe), optionen), daten);
 }
 
-QByteArray TextDateiAnfang(const QString& datei, QString& fehler, qint64 bytes) {
-    fehler = DateiPruefung::Lesbar(datei);
-    if (!fehler.isEmpty()) {
-        return {};
-    }
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehler = f.errorString();
-        return {};
-    }
-    QByteArray anfang = f.read(bytes);
-    if (!f.atEnd()) {
-        const qsizetype n = anfang.lastIndexOf('\n');
-        if (n > 0) {
-            anfang.truncate(n + 1);
-        }
-    }
-    return anfang;
-}
-
 TErgebnis TextDateiLesen(const QString& datei, const TTextOptionen& optionen, TTextDaten& daten,
                          const TTextFortschritt& fortschritt) {
     QString fehler;
@@ -502,9 +482,4 @@ TErgebnis TextDateiLesen(const QString& datei, const TTextFormat& format, TTextD
         daten.Kurven.clear();
         return TErgebnis::Fehler(datei + QStringLiteral(": ") + Arbeitsspeicher::ErschoepftText());
     }
-}
-
-bool IstTextTabelle(const QString& datei) {
-    const QString endung = QFileInfo(datei).suffix().toLower();
-    return endung == u"csv" || endung == u"txt" || endung == u"tsv" || endung == u"dat";
 }
