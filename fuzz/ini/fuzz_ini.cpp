@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GeraeteListeLesen(app, geraete);
         for (const QString& name : Einige(geraete)) {
             TGeraet geraet;
-            GeraetLesen(app, name, geraet);
+            // Only reading counts here: a refused section is as good an outcome as a read one.
+            (void)GeraetLesen(app, name, geraet);
         }
     }
     return 0;

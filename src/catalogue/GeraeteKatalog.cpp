@@ -91,14 +91,14 @@ void GeraeteListeLesen(TShellKontext& app, QStringList& liste) {
 
 TErgebnis GeraetLesen(TShellKontext& app, const QString& name, TGeraet& geraet) {
     const TIniDatei ini(KatalogPfad(app));
-    // A missing file or section fails without a text of its own: the message told the user.
+    // A missing file or section is told to the user here (the catalogue's own messages).
     if (!ini.Vorhanden()) {
         app.Nachricht(Meldung::KeineGeraeteDatei, Dateinamen::GeraeteDatei);
-        return TErgebnis::Fehler(QString());
+        return TErgebnis::FehlerGezeigt(Meldung::KeineGeraeteDatei, Dateinamen::GeraeteDatei);
     }
     if (!ini.AbschnittVorhanden(name) || ini.Schluessel(name).isEmpty()) {
         app.Nachricht(Meldung::GeraetNichtImKatalog, name);
-        return TErgebnis::Fehler(QString());
+        return TErgebnis::FehlerGezeigt(Meldung::GeraetNichtImKatalog, name);
     }
 
     // Filled in a copy, taken over only when every key was usable.
@@ -164,7 +164,7 @@ TErgebnis GeraetLesen(TShellKontext& app, const QString& name, TGeraet& geraet) 
 void GeraeteLaden(TShellKontext& app, TGeraet& aktuell) {
     GeraeteListeLesen(app, app.AppConst.GeraeteListe);
     const TErgebnis e = GeraetLesen(app, app.AppConst.Geraet, aktuell);
-    if (!e.Meldung.isEmpty()) {
+    if (!e && !e.Gezeigt) {
         app.Nachricht(Meldung::Allgemein, e.Meldung);
     }
 }

@@ -18,8 +18,8 @@ void GeraeteListeLesen(TShellKontext& app, QStringList& liste);
 // be read: a missing file (message 1), a missing or empty section (message 3) or a value
 // out of its range leave it exactly as it was. VarekSNr, SerienNummer and Zustand are not
 // catalogue fields and always keep their values. A value out of its range fails with a
-// message naming the file, the section, the key and the value; a missing file or section
-// fails with an empty message (messages 1 and 3 told the user then).
+// message naming the file, the section, the key and the value, for the caller to show; a
+// missing file or section shows message 1 or 3 here and fails with `Gezeigt` set.
 TErgebnis GeraetLesen(TShellKontext& app, const QString& name, TGeraet& geraet);
 
 // Start-up: the device list into AppConst.GeraeteListe, the selected device AppConst.Geraet

@@ -218,24 +218,24 @@ int AuftragSendenBefehl(TCliKontext& k, const QStringList& argumente) {
     const QString ziel =
         auslesenNach.isEmpty() ? AuslesenName(k.App) : EmpfangsPfad(k.App, auslesenNach);
     k.Benutzer.Dateien.append(ziel);
-    const TSendeErgebnis e =
+    const TErgebnisWert<TSendung> e =
         AuftragSenden(k.App, k.App.Geraete, k.App.AktuellesGeraet, k.App.ArbeitsDatei);
-    if (!e.Gebaut) {
+    if (!e) {
         k.Benutzer.Dateien.clear();
-        Fehlerausgabe(e.Fehler);
+        Fehlerausgabe(e.Meldung);
         return cliAbgelehnt;
     }
-    TeilNennen(e.Teil);
+    TeilNennen(e->Teil);
     if (k.Benutzer.Dateien.isEmpty()) {
         // The target was asked for: the read-out ran.
-        if (QFileInfo::exists(ziel) && e.Gesendet) {
+        if (QFileInfo::exists(ziel) && e->Gesendet) {
             Fehlerausgabe(QStringLiteral("read-out: ") + ziel);
         }
     } else {
         k.Benutzer.Dateien.clear();
     }
-    Ausgabe(Nachrichtenzeile::Maskiert(e.Parameter));
-    return e.Gesendet ? cliFertig : cliGeraet;
+    Ausgabe(Nachrichtenzeile::Maskiert(e->Parameter));
+    return e->Gesendet ? cliFertig : cliGeraet;
 }
 
 const TCliBefehl befehle[] = {

@@ -39,16 +39,17 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
         return cliAbgelehnt;
     }
     TMessDatei& d = k.App.ArbeitsDatei;
-    const TAuftragErgebnis auftrag = AuftragErzeugen(d, Uhr::Jetzt());
+    const TErgebnisWert<QByteArray> auftrag = AuftragErzeugen(d, Uhr::Jetzt());
     if (!auftrag) {
-        Fehlerausgabe(QStringLiteral("error: ") + auftrag.Fehler);
+        Fehlerausgabe(QStringLiteral("error: ") + auftrag.Meldung);
         return cliFehler;
     }
-    Ausgabe(QString::fromLatin1(auftrag.Auftrag.toHex()));
-    const TBerechnungen b = Berechnungen(d, k.App.Texte);
+    Ausgabe(QString::fromLatin1(auftrag.Wert.toHex()));
+    const TErgebnisWert<TBerechnungen> ergebnis = Berechnungen(d, k.App.Texte);
+    const TBerechnungen& b = ergebnis.Wert;
     k.App.Speicherbedarf = b.Speicherbedarf;
-    if (!b) {
-        Fehlerausgabe(QStringLiteral("error: ") + b.Fehler);
+    if (!ergebnis) {
+        Fehlerausgabe(QStringLiteral("error: ") + ergebnis.Meldung);
         return cliFehler;
     }
     Ausgabe(QStringLiteral("Speicherbedarf=%1 Prozent=%2 Farbe=%3 Reihen=%4 Dauer=%5")
@@ -60,9 +61,9 @@ int Payload(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl(
-    "payload", "payload JOB.oor [--now TDATETIME]", Payload,
-    "Reads the job file as the job dialog does and prints the job command for the\n"
-    "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
+const TCliBefehl
+    befehl("payload", "payload JOB.oor [--now TDATETIME]", Payload,
+           "Reads the job file as the job dialog does and prints the job command for the\n"
+           "instrument in hex and the job's figures (memory, duration). --now fixes the time.");
 
 } // namespace

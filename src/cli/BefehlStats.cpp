@@ -19,7 +19,11 @@ std::optional<double> XLesen(const TAnwendung& app, const QString& text) {
     if (const auto zahl = Zahlen::GleitzahlLesen(text)) {
         return zahl;
     }
-    return DatumZeit::Lesen(text.trimmed(), app.AppConst.ZeitDatumsformat, Uhr::Jetzt());
+    if (const auto wert =
+            DatumZeit::Lesen(text.trimmed(), app.AppConst.ZeitDatumsformat, Uhr::Jetzt())) {
+        return *wert;
+    }
+    return std::nullopt;
 }
 
 int StatsBefehl(TCliKontext& k, const QStringList& argumente) {
@@ -84,10 +88,10 @@ int StatsBefehl(TCliKontext& k, const QStringList& argumente) {
     return cliFertig;
 }
 
-const TCliBefehl befehl(
-    "stats", kAufruf, StatsBefehl,
-    "Prints the statistics table of the graph window for every visible curve as\n"
-    "tab-separated text, between --from and --to (numbers or dates), else between the\n"
-    "markers, else over every point.");
+const TCliBefehl
+    befehl("stats", kAufruf, StatsBefehl,
+           "Prints the statistics table of the graph window for every visible curve as\n"
+           "tab-separated text, between --from and --to (numbers or dates), else between the\n"
+           "markers, else over every point.");
 
 } // namespace

@@ -5,16 +5,14 @@
 #include "shell/Textkodierung.h"
 #include "shell/Uhr.h"
 
-TSendeErgebnis AuftragSenden(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet& aktuell,
-                             TMessDatei& datei) {
-    TSendeErgebnis e;
-    const TAuftragErgebnis nutzlast = AuftragErzeugen(datei, Uhr::Jetzt());
+TErgebnisWert<TSendung> AuftragSenden(TShellKontext& app, TGeraetUmgebung& umgebung,
+                                      TGeraet& aktuell, TMessDatei& datei) {
+    const TErgebnisWert<QByteArray> nutzlast = AuftragErzeugen(datei, Uhr::Jetzt());
     if (!nutzlast) {
-        e.Fehler = nutzlast.Fehler;
-        return e;
+        return TErgebnis(nutzlast);
     }
-    e.Gebaut = true;
-    e.Parameter = Textkodierung::AusWindows1252(nutzlast.Auftrag);
+    TSendung e;
+    e.Parameter = Textkodierung::AusWindows1252(nutzlast.Wert);
     // The run works on its own copy of the device; the record may change under it no more.
     const TGeraet geraet = datei;
     TLaufBericht bericht;

@@ -23,8 +23,8 @@ bool GeraetBefehl(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet& aktuel
         TGeraetLauf lauf(app, umgebung, aktuell, geraet, dialogZeigen, autoSchliessen);
         ok = lauf.Ausfuehren(befehl, parameter);
         if (bericht) {
-            bericht->Teil = lauf.TeilDatei;
-            bericht->Abgebrochen = lauf.Abgebrochen;
+            bericht->Teil = lauf.TeilDatei();
+            bericht->Abgebrochen = lauf.Abgebrochen();
         }
     }
     gLaufAktiv = false;
@@ -61,7 +61,13 @@ void AuslesenFehlschlagMelden(TShellKontext& app, const TAuslesen& auslesen) {
     }
 }
 
-std::optional<QString> GeraetDatenLesen(TShellKontext& app, TGeraetUmgebung& umgebung,
+TErgebnisWert<QString> GeraetDatenLesen(TShellKontext& app, TGeraetUmgebung& umgebung,
                                         TGeraet& aktuell, const QString& datei) {
-    return GeraetAuslesen(app, umgebung, aktuell, datei).Datei;
+    const TAuslesen a = GeraetAuslesen(app, umgebung, aktuell, datei);
+    if (!a.Datei) {
+        TErgebnis e = TErgebnis::Fehler(QStringLiteral("Das Auslesen hat keine Datei gebracht"));
+        e.Gezeigt = true;
+        return e;
+    }
+    return *a.Datei;
 }

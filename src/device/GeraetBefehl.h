@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TGeraet.h"
+#include "shell/TErgebnis.h"
 
 #include <QString>
 #include <optional>
@@ -43,8 +44,9 @@ void AuslesenFehlschlagMelden(TShellKontext& app, const TAuslesen& auslesen);
 
 // Reads the recorded data of the selected device `aktuell` (its read-data command, with the
 // progress display) into the data directory under the name part of `datei`. The path of the
-// received file, or nothing when the run failed.
-std::optional<QString> GeraetDatenLesen(TShellKontext& app, TGeraetUmgebung& umgebung,
+// received file; fails when the run brought no file, with `Gezeigt` set: the run has shown
+// why, or the user cancelled.
+TErgebnisWert<QString> GeraetDatenLesen(TShellKontext& app, TGeraetUmgebung& umgebung,
                                         TGeraet& aktuell, const QString& datei);
 
 // Where a read-out into `datei` lands: the data directory and the name part of `datei`.

@@ -29,6 +29,7 @@ void GeraetDiensteSetzen(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet&
         g.AutoStart = w.AutoStart;
         g.AutoAus = w.AutoAus;
     };
+    d.OnlineSetzen = [&umgebung](bool online) { umgebung.OnlineSetzen(online); };
     // The run reports its own failures (no answer: message 17).
     d.UhrLesen = [&app, &umgebung, &aktuell](QString& parameter) {
         const TGeraet geraet = aktuell;

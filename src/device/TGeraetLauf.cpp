@@ -6,17 +6,21 @@
 #include "device/TGeraetUmgebung.h"
 #include "device/TSeriellerPort.h"
 #include "device/TXModemUebertragung.h"
+#include "measurement/MessDateiLeser.h"
+#include "shell/DateiDialoge.h"
 #include "shell/Konfiguration.h"
 #include "shell/Meldungen.h"
+#include "shell/TBenutzer.h"
 #include "shell/TIniDatei.h"
 #include "shell/TShellKontext.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TGeraetLauf::TGeraetLauf(TShellKontext& app, TGeraetUmgebung& umgebung, TGeraet& aktuell,
                          const TGeraet& geraet, bool dialogZeigen, bool autoSchliessen)
-    : App(app), Umgebung(umgebung), AktuellesGeraet(aktuell), LaufGeraet(geraet),
-      DialogZeigen(dialogZeigen), AutoSchliessen(autoSchliessen) {}
+    : FApp(app), FUmgebung(umgebung), FAktuellesGeraet(aktuell), FLaufGeraet(geraet),
+      FDialogZeigen(dialogZeigen), FAutoSchliessen(autoSchliessen) {}
 
 TGeraetLauf::~TGeraetLauf() {
     // The transfer is bound to the port: it goes first.
@@ -25,33 +29,34 @@ TGeraetLauf::~TGeraetLauf() {
 }
 
 QString TGeraetLauf::PortName() const {
-    if (!Umgebung.PortGeraet.isEmpty()) {
-        return Umgebung.PortGeraet;
+    if (!FUmgebung.PortGeraet.isEmpty()) {
+        return FUmgebung.PortGeraet;
     }
     // Port N is key "ComN" of section "Hardware"; without it the N-th serial port.
-    return PortGeraet(App.AppConst, App.AppConst.SeriellePortNr);
+    return PortGeraet(FApp.AppConst, FApp.AppConst.SeriellePortNr);
 }
 
 bool TGeraetLauf::Ausfuehren(const QString& befehl, QString& parameter) {
-    LaufFehler = false;
-    AnzahlErkannt = false;
-    WarteTicks = GeraetAntworten::WarteTicks(LaufGeraet.Wartezeit);
+    FLaufFehler = false;
+    FAnzahlErkannt = false;
+    FWarteTicks = GeraetAntworten::WarteTicks(FLaufGeraet.Wartezeit);
 
-    if (!Umgebung.PortErzeugen) {
-        App.Nachricht(Meldung::SchnittstelleBesetzt, QString::number(App.AppConst.SeriellePortNr));
+    if (!FUmgebung.PortErzeugen) {
+        FApp.Nachricht(Meldung::SchnittstelleBesetzt,
+                       QString::number(FApp.AppConst.SeriellePortNr));
         return false;
     }
-    FPort = Umgebung.PortErzeugen();
+    FPort = FUmgebung.PortErzeugen();
     FPort->BeiWarteZeichen = [this](char c) { POnWaitChar(c); };
     connect(FPort.get(), &TSeriellerPort::DatenVorhanden, this, &TGeraetLauf::POnTriggerAvail);
     connect(FPort.get(), &TSeriellerPort::TimerAbgelaufen, this, &TGeraetLauf::POnTimerTrigger);
     FProtokoll = std::make_unique<TXModemUebertragung>(*FPort);
     // The instrument gets its own waiting time to start each block, at least a second.
-    FProtokoll->ZeitenSetzen(std::max(LaufGeraet.Wartezeit, 1000), 1000);
+    FProtokoll->ZeitenSetzen(std::max(FLaufGeraet.Wartezeit, 1000), 1000);
     connect(FProtokoll.get(), &TXModemUebertragung::Status, this, &TGeraetLauf::PProtocolStatus);
     connect(FProtokoll.get(), &TXModemUebertragung::Fertig, this, &TGeraetLauf::PProtocolFinish);
     connect(FProtokoll.get(), &TXModemUebertragung::Fehler, this, &TGeraetLauf::PProtocolError);
-    FPort->Protokoll().Einschalten(App.AppConst.LogFile, 32760);
+    FPort->Protokoll().Einschalten(FApp.AppConst.LogFile, 32760);
 
     if (!PortOeffnen()) {
         // Nothing can reach the instrument: the run ends here instead of failing on every
@@ -60,8 +65,8 @@ bool TGeraetLauf::Ausfuehren(const QString& befehl, QString& parameter) {
     }
     PortEinstellen();
 
-    if (DialogZeigen && Umgebung.AnzeigeErzeugen) {
-        FAnzeige = Umgebung.AnzeigeErzeugen();
+    if (FDialogZeigen && FUmgebung.AnzeigeErzeugen) {
+        FAnzeige = FUmgebung.AnzeigeErzeugen();
     }
     if (FAnzeige) {
         // The dialog works on a copy of the parameter; the caller's stays as it was.
@@ -79,27 +84,27 @@ bool TGeraetLauf::Ausfuehren(const QString& befehl, QString& parameter) {
         }
         VerbindungBeenden();
     }
-    return !LaufFehler && !Abgebrochen;
+    return !FLaufFehler && !FAbgebrochen;
 }
 
 bool TGeraetLauf::PortOeffnen() {
     TPortEinstellungen e;
     e.Name = PortName();
-    e.Baud = LaufGeraet.Baud;
-    e.DatenBits = LaufGeraet.DatenBits;
-    e.StopBits = LaufGeraet.StopBits;
-    e.Parity = LaufGeraet.Parity;
+    e.Baud = FLaufGeraet.Baud;
+    e.DatenBits = FLaufGeraet.DatenBits;
+    e.StopBits = FLaufGeraet.StopBits;
+    e.Parity = FLaufGeraet.Parity;
     if (!FPort->Oeffnen(e)) {
         // A device that is not there (unplugged, or the other side of a pseudo-terminal has
         // ended) is no busy port: message 18 only for one that exists.
         if (FPort->GibtEsNicht() || (e.Name.contains(u'/') && !QFileInfo::exists(e.Name))) {
-            App.Nachricht(
+            FApp.Nachricht(
                 Meldung::Allgemein,
-                App.Texte.SchnittstelleFehltText +
-                    QStringLiteral("%1 (%2)").arg(App.AppConst.SeriellePortNr).arg(e.Name));
+                FApp.Texte.SchnittstelleFehltText +
+                    QStringLiteral("%1 (%2)").arg(FApp.AppConst.SeriellePortNr).arg(e.Name));
         } else {
-            App.Nachricht(Meldung::SchnittstelleBesetzt,
-                          QStringLiteral("%1 (%2)").arg(App.AppConst.SeriellePortNr).arg(e.Name));
+            FApp.Nachricht(Meldung::SchnittstelleBesetzt,
+                           QStringLiteral("%1 (%2)").arg(FApp.AppConst.SeriellePortNr).arg(e.Name));
         }
         return false;
     }
@@ -110,7 +115,7 @@ bool TGeraetLauf::PortOeffnen() {
 void TGeraetLauf::PortEinstellen() {
     FPort->AlleTriggerEntfernen();
     FTimerDa = false;
-    if (App.AppConst.LogFile) {
+    if (FApp.AppConst.LogFile) {
         FPort->Protokoll().Einschalten(true, 10000);
     }
 }
@@ -121,7 +126,7 @@ bool TGeraetLauf::UebertragungLaeuft() const {
 
 void TGeraetLauf::BefehlAusfuehren(const QString& befehl, QString& parameter) {
     ++FTiefe;
-    GeraetOnlineSetzen(true);
+    OnlineSetzen(true);
     if (FAnzeige) {
         FAnzeige->Neuzeichnen();
     }
@@ -129,21 +134,21 @@ void TGeraetLauf::BefehlAusfuehren(const QString& befehl, QString& parameter) {
     TGeraetSchritte(*this).Ausfuehren(befehl, parameter);
     // A transfer still running keeps the line busy: online until the connection ends.
     if (!UebertragungLaeuft()) {
-        GeraetOnlineSetzen(false);
+        OnlineSetzen(false);
     }
-    if (FAnzeige && AutoSchliessen && !UebertragungLaeuft()) {
+    if (FAnzeige && FAutoSchliessen && !UebertragungLaeuft()) {
         VerbindungBeenden();
         SchliessenAnfordern();
     }
     --FTiefe;
     if (FTiefe == 0 && FSchliessenAngefordert && FAnzeige) {
-        FAnzeige->Beenden(LaufFehler && !Abgebrochen);
+        FAnzeige->Beenden(FLaufFehler && !FAbgebrochen);
     }
 }
 
 bool TGeraetLauf::Senden(const QByteArray& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (Abgebrochen || !FPort->ZeichenSenden(text[i])) {
+        if (FAbgebrochen || !FPort->ZeichenSenden(text[i])) {
             return false;
         }
         Fortschritt(i + 1);
@@ -151,17 +156,29 @@ bool TGeraetLauf::Senden(const QByteArray& text) {
     return true;
 }
 
+bool TGeraetLauf::ZeichenSenden(char zeichen) {
+    return FPort->ZeichenSenden(zeichen);
+}
+
+bool TGeraetLauf::WartenAuf(const QByteArray& text, bool schleife) {
+    return FPort->WartenAuf(text, FWarteTicks, schleife, true);
+}
+
+int TGeraetLauf::WartenAufEines(const QByteArray& zeichen, char fortschritt) {
+    return FPort->WartenAufEines(zeichen, FWarteTicks, true, true, fortschritt);
+}
+
 std::pair<bool, QByteArray> TGeraetLauf::SendenUndWarten(const QByteArray& text,
                                                          const QByteArray& ende) {
-    Empfangstext.clear();
+    FEmpfangstext.clear();
     if (!Senden(text)) {
         return {false, {}};
     }
-    const bool angekommen = FPort->WartenAuf(ende, WarteTicks, false, true);
+    const bool angekommen = FPort->WartenAuf(ende, FWarteTicks, false, true);
     if (angekommen) {
         AntwortTimerSetzen(0);
     }
-    return {angekommen, Empfangstext};
+    return {angekommen, FEmpfangstext};
 }
 
 void TGeraetLauf::AntwortTimerStarten() {
@@ -170,7 +187,7 @@ void TGeraetLauf::AntwortTimerStarten() {
     }
     FTimer = FPort->TimerHinzufuegen();
     FTimerDa = true;
-    FPort->TimerSetzen(FTimer, WarteTicks);
+    FPort->TimerSetzen(FTimer, FWarteTicks);
 }
 
 void TGeraetLauf::AntwortTimerSetzen(int ticks) {
@@ -205,9 +222,51 @@ void TGeraetLauf::ProzentAnzeigen(bool an) {
     }
 }
 
-void TGeraetLauf::GeraetOnlineSetzen(bool online) {
-    App.AppConst.GeraetOnline = online;
-    emit Umgebung.OnlineGeaendert(online);
+void TGeraetLauf::OnlineSetzen(bool online) {
+    FUmgebung.OnlineSetzen(online);
+}
+
+void TGeraetLauf::ZustandMerken(int zustand) {
+    FAktuellesGeraet.Zustand = zustand;
+}
+
+const TSprachTexte& TGeraetLauf::Texte() const {
+    return FApp.Texte;
+}
+
+int TGeraetLauf::Fragen(int nummer, const QString& text) {
+    return FApp.Nachricht(nummer, text);
+}
+
+std::optional<QString> TGeraetLauf::ZielDateiWaehlen() {
+    // The same target dialog as the main window's reading commands.
+    return FApp.Benutzer->DateiOeffnen(MessDateiZielDialog(FApp));
+}
+
+void TGeraetLauf::EmpfangZielSetzen(const QString& ziel) {
+    // Whatever directory was chosen, the file is received into the data directory.
+    FProtokoll->ZielSetzen(FApp.AppConst.DatenPfad, ziel);
+}
+
+void TGeraetLauf::EmpfangStarten() {
+    FAnzahlErkannt = false;
+    FEmpfangstext.clear();
+    FPort->EingangLeeren();
+    FProtokoll->Starten();
+}
+
+bool TGeraetLauf::Auslesen(const QString& datei) {
+    FEmpfangFertig = false;
+    QString parameter = datei;
+    BefehlAusfuehren(FLaufGeraet.DatenLesenBefehl, parameter);
+    while (UebertragungLaeuft()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return FEmpfangFertig;
+}
+
+TErgebnis TGeraetLauf::EmpfangPruefen() {
+    return MessDateiGanz(FProtokoll->ZielPfad(), FApp.AppConst.GeraeteListe);
 }
 
 void TGeraetLauf::VerbindungBeenden() {
@@ -220,14 +279,14 @@ void TGeraetLauf::VerbindungBeenden() {
         FProtokoll->Abbrechen();
     }
     if (FPort->IstOffen()) {
-        if (App.AppConst.LogFile) {
+        if (FApp.AppConst.LogFile) {
             const TErgebnis e = FPort->Protokoll().Schreiben(
-                App.AppConst.PrgKonfigPfad + QStringLiteral("ComTrace.trc"),
-                App.AppConst.PrgKonfigPfad + QStringLiteral("ComLog.log"));
+                FApp.AppConst.PrgKonfigPfad + QStringLiteral("ComTrace.trc"),
+                FApp.AppConst.PrgKonfigPfad + QStringLiteral("ComLog.log"));
             if (!e) {
                 // The trace was asked for: losing it is a failure the user hears of.
-                LaufFehler = true;
-                App.Nachricht(Meldung::DateiNichtAnlegbar, e.Meldung);
+                FLaufFehler = true;
+                FApp.Nachricht(Meldung::DateiNichtAnlegbar, e.Meldung);
             }
         } else {
             FPort->Protokoll().Einschalten(false);
@@ -237,7 +296,7 @@ void TGeraetLauf::VerbindungBeenden() {
         FPort->Schliessen();
     }
     FBeendenLaeuft = false;
-    GeraetOnlineSetzen(false);
+    OnlineSetzen(false);
 }
 
 void TGeraetLauf::SchliessenAnfordern() {
@@ -245,45 +304,45 @@ void TGeraetLauf::SchliessenAnfordern() {
     // read inside the send-job flow) must not take the dialog away from under it.
     FSchliessenAngefordert = true;
     if (FTiefe == 0 && FAnzeige) {
-        FAnzeige->Beenden(LaufFehler && !Abgebrochen);
+        FAnzeige->Beenden(FLaufFehler && !FAbgebrochen);
     }
 }
 
 void TGeraetLauf::Abbrechen() {
-    Abgebrochen = true;
+    FAbgebrochen = true;
     VerbindungBeenden();
     SchliessenAnfordern();
 }
 
 void TGeraetLauf::POnWaitChar(char zeichen) {
-    Empfangstext += zeichen;
+    FEmpfangstext += zeichen;
 }
 
 void TGeraetLauf::POnTriggerAvail() {
-    if (!UebertragungLaeuft() || AnzahlErkannt || FAnzahlVerworfen) {
+    if (!UebertragungLaeuft() || FAnzahlErkannt || FAnzahlVerworfen) {
         return;
     }
-    Empfangstext += FPort->Ansehen(128);
-    if (Empfangstext.size() < 7) {
+    FEmpfangstext += FPort->Ansehen(128);
+    if (FEmpfangstext.size() < 7) {
         return;
     }
-    const auto anzahl = GeraetAntworten::DatenAnzahl(Empfangstext);
+    const auto anzahl = GeraetAntworten::DatenAnzahl(FEmpfangstext);
     if (!anzahl) {
         // A count of 2^31 or more is no count: it is not taken, and not looked for again.
         FAnzahlVerworfen = true;
         return;
     }
-    DatenAnzahl = *anzahl;
-    Zeile(App.Texte.DatenAnzahlText + QString::number(DatenAnzahl));
-    Maximum(DatenAnzahl);
-    AnzahlErkannt = true;
+    FDatenAnzahl = *anzahl;
+    Zeile(FApp.Texte.DatenAnzahlText + QString::number(FDatenAnzahl));
+    Maximum(FDatenAnzahl);
+    FAnzahlErkannt = true;
 }
 
 void TGeraetLauf::FehlerMelden(int nummer, const QString& text) {
-    LaufFehler = true;
+    FLaufFehler = true;
     // After the user's cancel, what breaks off is the cancel's doing: no error box for it.
-    if (!Abgebrochen) {
-        App.Nachricht(nummer, text);
+    if (!FAbgebrochen) {
+        FApp.Nachricht(nummer, text);
     }
 }
 
@@ -291,8 +350,8 @@ void TGeraetLauf::POnTimerTrigger(quint16) {
     if (FProtokoll) {
         FProtokoll->Abbrechen();
     }
-    FehlerMelden(Meldung::GeraetAntwortetNicht, QString::number(LaufGeraet.Wartezeit));
-    Zeile(App.Texte.WarteZeitText);
+    FehlerMelden(Meldung::GeraetAntwortetNicht, QString::number(FLaufGeraet.Wartezeit));
+    Zeile(FApp.Texte.WarteZeitText);
 }
 
 void TGeraetLauf::PProtocolStatus(int option) {
@@ -306,23 +365,23 @@ void TGeraetLauf::PProtocolStatus(int option) {
 }
 
 void TGeraetLauf::PProtocolFinish(int code) {
-    EmpfangFertig = code == 0;
+    FEmpfangFertig = code == 0;
     if (code != 0) {
-        TeilDatei = FProtokoll->TeilDatei();
+        FTeilDatei = FProtokoll->TeilDatei();
         PProtocolError(code);
     } else {
         Maximum(1);
         Fortschritt(1);
-        Zeile(App.Texte.GeraeteEmpfangEndeText);
+        Zeile(FApp.Texte.GeraeteEmpfangEndeText);
     }
-    if (FAnzeige && AutoSchliessen && !UebertragungLaeuft()) {
+    if (FAnzeige && FAutoSchliessen && !UebertragungLaeuft()) {
         VerbindungBeenden();
         SchliessenAnfordern();
     }
 }
 
 void TGeraetLauf::PProtocolError(int code) {
-    LaufFehler = true;
+    FLaufFehler = true;
     if (FFehlerGemeldet) {
         return; // the finish event repeats the error that was just reported
     }
@@ -331,6 +390,6 @@ void TGeraetLauf::PProtocolError(int code) {
     if (!FProtokoll->SchreibFehler().isEmpty()) {
         text += QStringLiteral(": ") + FProtokoll->SchreibFehler();
     }
-    Zeile(App.Texte.ProtokollFehlerText + QStringLiteral(" ") + text);
+    Zeile(FApp.Texte.ProtokollFehlerText + QStringLiteral(" ") + text);
     FehlerMelden(Meldung::Protokollfehler, text);
 }

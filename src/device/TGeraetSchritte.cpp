@@ -1,18 +1,13 @@
 #include "device/TGeraetSchritte.h"
 
+#include "catalogue/TGeraet.h"
 #include "device/GeraetAntworten.h"
-#include "device/TGeraetLauf.h"
-#include "device/TSeriellerPort.h"
-#include "device/TXModemUebertragung.h"
-#include "measurement/MessDateiLeser.h"
-#include "shell/DateiDialoge.h"
+#include "device/TLaufDienste.h"
 #include "shell/Meldungen.h"
-#include "shell/TBenutzer.h"
-#include "shell/TShellKontext.h"
+#include "shell/TNachrichtInhalt.h"
+#include "shell/TSprachTexte.h"
 #include "shell/Textkodierung.h"
 #include "shell/Uhr.h"
-
-#include <QCoreApplication>
 
 namespace {
 const QByteArray kCrLf("\r\n");
@@ -23,7 +18,7 @@ QByteArray TGeraetSchritte::Bytes(const QString& text) {
 }
 
 void TGeraetSchritte::Ausfuehren(const QString& befehl, QString& parameter) {
-    const TGeraet& g = L.LaufGeraet;
+    const TGeraet& g = FLauf.Geraet();
     if (befehl == g.ResetBefehl) {
         GeraetReset();
     }
@@ -60,13 +55,13 @@ void TGeraetSchritte::Ausfuehren(const QString& befehl, QString& parameter) {
 }
 
 void TGeraetSchritte::Beginnen(const QString& befehl, const QString& zeile) {
-    L.Fortschritt(0);
-    L.Maximum(befehl.size());
-    L.Zeile(zeile);
+    FLauf.Fortschritt(0);
+    FLauf.Maximum(befehl.size());
+    FLauf.Zeile(zeile);
 }
 
 void TGeraetSchritte::Ergebnis(bool ok) {
-    L.Zeile(ok ? L.App.Texte.BefehlOKText : L.App.Texte.BefehlFehlerText);
+    FLauf.Zeile(ok ? FLauf.Texte().BefehlOKText : FLauf.Texte().BefehlFehlerText);
 }
 
 void TGeraetSchritte::AntwortFalsch(const QByteArray& antwort) {
@@ -79,16 +74,16 @@ void TGeraetSchritte::AntwortFalsch(const QByteArray& antwort) {
                                         : QStringLiteral("<%1>").arg(u, 2, 16, QChar(u'0'));
     }
     const QString text = QStringLiteral("Unerwartete Antwort vom Gerät: \"%1\"").arg(lesbar);
-    L.Zeile(text);
-    L.FehlerMelden(Meldung::Protokollfehler, text);
+    FLauf.Zeile(text);
+    FLauf.FehlerMelden(Meldung::Protokollfehler, text);
 }
 
 bool TGeraetSchritte::GeraetReset() {
-    const QString& befehl = L.LaufGeraet.ResetBefehl;
-    Beginnen(befehl, L.App.Texte.ResetBefehlText);
-    const auto [angekommen, antwort] = L.SendenUndWarten(Bytes(befehl), kCrLf);
+    const QString& befehl = FLauf.Geraet().ResetBefehl;
+    Beginnen(befehl, FLauf.Texte().ResetBefehlText);
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(Bytes(befehl), kCrLf);
     const bool ok =
-        angekommen && GeraetAntworten::ResetPruefen(antwort, Bytes(befehl), L.LaufGeraet.Name);
+        angekommen && GeraetAntworten::ResetPruefen(antwort, Bytes(befehl), FLauf.Geraet().Name);
     Ergebnis(ok);
     if (angekommen && !ok) {
         AntwortFalsch(antwort);
@@ -97,10 +92,10 @@ bool TGeraetSchritte::GeraetReset() {
 }
 
 bool TGeraetSchritte::UhrLesen(QString& parameter) {
-    const QString& befehl = L.LaufGeraet.UhrLesenBefehl;
-    Beginnen(befehl, L.App.Texte.UhrLesenBefehlText);
+    const QString& befehl = FLauf.Geraet().UhrLesenBefehl;
+    Beginnen(befehl, FLauf.Texte().UhrLesenBefehlText);
     parameter = QStringLiteral("-");
-    const auto [angekommen, antwort] = L.SendenUndWarten(Bytes(befehl), kCrLf);
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(Bytes(befehl), kCrLf);
     const auto wert = angekommen ? GeraetAntworten::UhrLesen(antwort, Uhr::Jetzt()) : std::nullopt;
     if (wert) {
         parameter = GeraetAntworten::StandardDatumZeit(*wert);
@@ -113,12 +108,12 @@ bool TGeraetSchritte::UhrLesen(QString& parameter) {
 }
 
 bool TGeraetSchritte::UhrSetzen(QString& parameter) {
-    const QString& befehl = L.LaufGeraet.UhrSetzenBefehl;
-    Beginnen(befehl, L.App.Texte.UhrSetzenBefehlText);
+    const QString& befehl = FLauf.Geraet().UhrSetzenBefehl;
+    Beginnen(befehl, FLauf.Texte().UhrSetzenBefehlText);
     if (parameter.isEmpty()) {
         parameter = GeraetAntworten::UhrSetzenText(Uhr::Jetzt());
     }
-    const auto [angekommen, antwort] = L.SendenUndWarten(Bytes(befehl + parameter), kCrLf);
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(Bytes(befehl + parameter), kCrLf);
     // The instrument echoes the command before it confirms.
     const bool ok = angekommen && antwort.startsWith(Bytes(befehl));
     Ergebnis(ok);
@@ -129,13 +124,13 @@ bool TGeraetSchritte::UhrSetzen(QString& parameter) {
 }
 
 bool TGeraetSchritte::GeraeteZustandLesen(QString& parameter) {
-    const QString& befehl = L.LaufGeraet.GeraeteZustandBefehl;
-    Beginnen(befehl, L.App.Texte.GeraeteZustandBefehlText);
-    const auto [angekommen, antwort] = L.SendenUndWarten(Bytes(befehl), kCrLf);
+    const QString& befehl = FLauf.Geraet().GeraeteZustandBefehl;
+    Beginnen(befehl, FLauf.Texte().GeraeteZustandBefehlText);
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(Bytes(befehl), kCrLf);
     const auto zustand =
         angekommen ? GeraetAntworten::ZustandLesen(antwort, Bytes(befehl)) : std::nullopt;
     if (zustand) {
-        L.AktuellesGeraet.Zustand = *zustand;
+        FLauf.ZustandMerken(*zustand);
         parameter = QString::number(*zustand);
     } else {
         // A failed status read hands back no number, so nobody mistakes it for a status.
@@ -149,98 +144,91 @@ bool TGeraetSchritte::GeraeteZustandLesen(QString& parameter) {
 }
 
 void TGeraetSchritte::GeraeteInformationLesen() {
-    L.Zeile(QStringLiteral("BefehlGeraeteInformationLesen\r\nnoch nicht fertig"));
+    FLauf.Zeile(QStringLiteral("BefehlGeraeteInformationLesen\r\nnoch nicht fertig"));
 }
 
 bool TGeraetSchritte::DatenLesen(const QString& ziel) {
-    const QString& befehl = L.LaufGeraet.DatenLesenBefehl;
-    Beginnen(befehl, L.App.Texte.DatenLesenBefehlText);
-    L.AnzahlErkannt = false;
-    const auto [angekommen, antwort] = L.SendenUndWarten(Bytes(befehl), Bytes(befehl));
+    const QString& befehl = FLauf.Geraet().DatenLesenBefehl;
+    Beginnen(befehl, FLauf.Texte().DatenLesenBefehlText);
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(Bytes(befehl), Bytes(befehl));
     const bool ok = angekommen && antwort == Bytes(befehl);
-    L.GeraetOnlineSetzen(ok);
+    FLauf.OnlineSetzen(ok);
     Ergebnis(ok);
-    L.Fortschritt(0);
-    L.Maximum(1);
-    // Whatever directory was chosen, the file is received into the data directory.
-    L.Protokoll().ZielSetzen(L.App.AppConst.DatenPfad, ziel);
+    FLauf.Fortschritt(0);
+    FLauf.Maximum(1);
+    FLauf.EmpfangZielSetzen(ziel);
     if (!ok) {
-        L.Zeile(L.App.Texte.ProtokollFehlerText + L.App.Texte.ProtokollFehlerText1);
+        FLauf.Zeile(FLauf.Texte().ProtokollFehlerText + FLauf.Texte().ProtokollFehlerText1);
         // No data came: the run has failed even when the reply timer could not tell (a
         // waiting time below one tick).
-        L.LaufFehler = true;
+        FLauf.Fehlschlagen();
         return false;
     }
-    L.AnzahlErkannt = false;
-    L.Empfangstext.clear();
-    L.Port().EingangLeeren();
-    L.Protokoll().Starten();
-    L.Zeile(L.App.Texte.GeraeteEmpfangText);
+    FLauf.EmpfangStarten();
+    FLauf.Zeile(FLauf.Texte().GeraeteEmpfangText);
     return true;
 }
 
 bool TGeraetSchritte::SpeicherTesten() {
-    const QString& befehl = L.LaufGeraet.SpeicherTestBefehl;
-    Beginnen(befehl, L.App.Texte.SpeicherTestBefehlText);
-    const auto [leer, antwort] = L.SendenUndWarten(Bytes(befehl), Bytes(befehl) + '-' + kCrLf);
+    const QString& befehl = FLauf.Geraet().SpeicherTestBefehl;
+    Beginnen(befehl, FLauf.Texte().SpeicherTestBefehlText);
+    const auto [leer, antwort] = FLauf.SendenUndWarten(Bytes(befehl), Bytes(befehl) + '-' + kCrLf);
     if (!leer && antwort.startsWith(Bytes(befehl))) {
         // The instrument answered, only not with "empty": that is the answer, not a silent
         // instrument, so the reply timer has nothing to report.
-        L.AntwortTimerSetzen(0);
+        FLauf.AntwortTimerStoppen();
     }
-    L.App.AppConst.GeraetOnline = leer;
-    L.Zeile(leer ? L.App.Texte.SpeicherLeerText : L.App.Texte.SpeicherVollText);
-    L.GeraetOnlineSetzen(leer);
+    FLauf.Zeile(leer ? FLauf.Texte().SpeicherLeerText : FLauf.Texte().SpeicherVollText);
+    FLauf.OnlineSetzen(leer);
     return leer;
 }
 
 bool TGeraetSchritte::SpeicherLeeren(QString& parameter) {
-    const QString& befehl = L.LaufGeraet.SpeicherLeerenBefehl;
-    Beginnen(befehl, L.App.Texte.SpeicherLeerenBefehlText);
-    L.ProzentAnzeigen(false);
-    L.Senden(Bytes(befehl));
-    L.Fortschritt(0);
-    L.Maximum(10000);
+    const QString& befehl = FLauf.Geraet().SpeicherLeerenBefehl;
+    Beginnen(befehl, FLauf.Texte().SpeicherLeerenBefehlText);
+    FLauf.ProzentAnzeigen(false);
+    FLauf.Senden(Bytes(befehl));
+    FLauf.Fortschritt(0);
+    FLauf.Maximum(10000);
     bool ok = false;
     while (true) {
-        const int treffer =
-            L.Abgebrochen ? 0 : L.Port().WartenAufEines(".^-\r\n", L.WarteTicks, true, true, '^');
-        qint64 weiter = L.FortschrittWert() + 1;
-        L.Fortschritt(weiter >= L.MaximumWert() ? 0 : weiter);
+        const int treffer = FLauf.Abgebrochen() ? 0 : FLauf.WartenAufEines(".^-\r\n", '^');
+        qint64 weiter = FLauf.FortschrittWert() + 1;
+        FLauf.Fortschritt(weiter >= FLauf.MaximumWert() ? 0 : weiter);
         if (treffer == 1) {
-            L.AntwortTimerSetzen(L.WarteTicks); // the instrument is still at work
+            FLauf.AntwortTimerNeu(); // the instrument is still at work
             continue;
         }
         if (treffer == 2) {
-            L.AntwortTimerSetzen(0);
-            L.Zeile(L.App.Texte.SpeicherGeloeschtText);
+            FLauf.AntwortTimerStoppen();
+            FLauf.Zeile(FLauf.Texte().SpeicherGeloeschtText);
             ok = true;
         } else {
-            L.Zeile(L.App.Texte.BefehlFehlerText);
+            FLauf.Zeile(FLauf.Texte().BefehlFehlerText);
         }
         break;
     }
-    L.Fortschritt(L.MaximumWert());
-    L.ProzentAnzeigen(true);
-    if (!ok && !L.Abgebrochen) {
+    FLauf.Fortschritt(FLauf.MaximumWert());
+    FLauf.ProzentAnzeigen(true);
+    if (!ok && !FLauf.Abgebrochen()) {
         // A memory that was not cleared is a failed command, whatever came instead.
-        L.LaufFehler = true;
+        FLauf.Fehlschlagen();
     }
     parameter = ok ? QStringLiteral("True") : QStringLiteral("False");
     return ok;
 }
 
 bool TGeraetSchritte::MessungAbbrechen() {
-    const QString& befehl = L.LaufGeraet.MessungAbbrechenBefehl;
-    Beginnen(befehl, L.App.Texte.MessungAbbrechenBefehlText);
-    const bool ok = L.SendenUndWarten(Bytes(befehl), Bytes(befehl) + kCrLf).first;
+    const QString& befehl = FLauf.Geraet().MessungAbbrechenBefehl;
+    Beginnen(befehl, FLauf.Texte().MessungAbbrechenBefehlText);
+    const bool ok = FLauf.SendenUndWarten(Bytes(befehl), Bytes(befehl) + kCrLf).first;
     Ergebnis(ok);
     return ok;
 }
 
 void TGeraetSchritte::RohAustausch(QString& parameter) {
     const auto [angekommen, antwort] =
-        L.SendenUndWarten(Bytes(QStringLiteral("S077,") + parameter), kCrLf);
+        FLauf.SendenUndWarten(Bytes(QStringLiteral("S077,") + parameter), kCrLf);
     parameter = Textkodierung::AusWindows1252(antwort);
     if (angekommen && !antwort.startsWith("S077,")) {
         AntwortFalsch(antwort);
@@ -248,106 +236,98 @@ void TGeraetSchritte::RohAustausch(QString& parameter) {
 }
 
 void TGeraetSchritte::AuftragSenden(const QString& auftrag) {
-    TShellKontext& app = L.App;
     QString text;
     if (!GeraeteZustandLesen(text)) {
         return;
     }
     const int zustand = text.toInt();
-    const QString& name = L.AktuellesGeraet.Name;
+    const QString& name = FLauf.AktuellesGeraet().Name;
     bool speicherLeer = (zustand & GeraetAntworten::ZustandSpeicher) == 0;
     if (zustand & GeraetAntworten::ZustandMessung) {
-        if (app.Nachricht(Meldung::MessungAbbrechenFragen, name) != mrYes) {
+        if (FLauf.Fragen(Meldung::MessungAbbrechenFragen, name) != mrYes) {
             return;
         }
         QString p;
-        L.BefehlAusfuehren(L.LaufGeraet.MessungAbbrechenBefehl, p);
+        FLauf.BefehlAusfuehren(FLauf.Geraet().MessungAbbrechenBefehl, p);
     }
     if (!speicherLeer) {
-        if (app.Nachricht(Meldung::MessungAuslesenFragen, name) == mrYes) {
+        if (FLauf.Fragen(Meldung::MessungAuslesenFragen, name) == mrYes) {
             // The measurement is to be kept: the memory is cleared only after it is safe in a
             // complete file. Without a target, or when the read-out fails, the run ends here
             // with the measurement still in the instrument.
-            // The same target dialog as the main window's reading commands.
-            auto datei = app.Benutzer->DateiOeffnen(MessDateiZielDialog(app));
+            auto datei = FLauf.ZielDateiWaehlen();
             if (!datei) {
-                L.Zeile(app.Texte.BefehlFehlerText);
-                L.LaufFehler = true;
+                FLauf.Zeile(FLauf.Texte().BefehlFehlerText);
+                FLauf.Fehlschlagen();
                 return;
             }
-            L.EmpfangFertig = false;
-            L.BefehlAusfuehren(L.LaufGeraet.DatenLesenBefehl, *datei);
-            while (L.UebertragungLaeuft()) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            }
-            if (!L.EmpfangFertig) {
-                L.LaufFehler = true;
+            if (!FLauf.Auslesen(*datei)) {
+                FLauf.Fehlschlagen();
                 return;
             }
             // The transfer counted every announced byte; the file must also read back as the
             // measurement it is before the only other copy goes.
-            const TLeseErgebnis zurueck =
-                MessDateiGanz(L.Protokoll().ZielPfad(), app.AppConst.GeraeteListe);
+            const TErgebnis zurueck = FLauf.EmpfangPruefen();
             if (!zurueck) {
-                L.Zeile(app.Texte.BefehlFehlerText);
-                L.FehlerMelden(Meldung::MessdateiLesefehler, zurueck.Meldung);
+                FLauf.Zeile(FLauf.Texte().BefehlFehlerText);
+                FLauf.FehlerMelden(Meldung::MessdateiLesefehler, zurueck.Meldung);
                 return;
             }
-            L.Port().WartenAuf(kCrLf, L.WarteTicks, true, true);
+            FLauf.WartenAuf(kCrLf, true);
         }
-        if (L.Abgebrochen || app.Nachricht(Meldung::GeraetespeicherLoeschen, name) != mrYes) {
+        if (FLauf.Abgebrochen() || FLauf.Fragen(Meldung::GeraetespeicherLoeschen, name) != mrYes) {
             return;
         }
         QString ergebnis;
-        L.BefehlAusfuehren(L.LaufGeraet.SpeicherLeerenBefehl, ergebnis);
+        FLauf.BefehlAusfuehren(FLauf.Geraet().SpeicherLeerenBefehl, ergebnis);
         if (ergebnis != u"True") {
             return;
         }
         speicherLeer = true;
     }
     if (zustand & GeraetAntworten::ZustandAuftrag) {
-        if (L.Abgebrochen ||
-            app.Nachricht(Meldung::AuftragUeberschreibenFragen, L.LaufGeraet.Name) != mrYes) {
+        if (FLauf.Abgebrochen() ||
+            FLauf.Fragen(Meldung::AuftragUeberschreibenFragen, FLauf.Geraet().Name) != mrYes) {
             return;
         }
         if (!speicherLeer) {
             QString ergebnis;
-            L.BefehlAusfuehren(L.LaufGeraet.SpeicherLeerenBefehl, ergebnis);
+            FLauf.BefehlAusfuehren(FLauf.Geraet().SpeicherLeerenBefehl, ergebnis);
             if (ergebnis != u"True") {
                 return;
             }
         }
     }
-    if (!L.Abgebrochen) {
+    if (!FLauf.Abgebrochen()) {
         AuftragUebertragen(auftrag);
     }
 }
 
 bool TGeraetSchritte::AuftragUebertragen(const QString& auftrag) {
-    const QByteArray befehl = Bytes(L.LaufGeraet.AuftragSendenBefehl);
+    const QByteArray befehl = Bytes(FLauf.Geraet().AuftragSendenBefehl);
     const QByteArray job = Bytes(auftrag);
-    L.Zeile(L.App.Texte.AuftragSendenBefehlText);
-    L.Maximum(job.size());
-    const auto [angekommen, antwort] = L.SendenUndWarten(befehl, befehl);
+    FLauf.Zeile(FLauf.Texte().AuftragSendenBefehlText);
+    FLauf.Maximum(job.size());
+    const auto [angekommen, antwort] = FLauf.SendenUndWarten(befehl, befehl);
     if (!angekommen || antwort != befehl) {
         return false;
     }
     bool echoFehlt = false;
     for (qsizetype i = 0; i < job.size(); ++i) {
         if (i > 0) {
-            L.Port().ZeichenSenden('.');
+            FLauf.ZeichenSenden('.');
         }
-        L.Port().ZeichenSenden(job[i]);
-        if (!L.Port().WartenAuf(QByteArray(1, job[i]), L.WarteTicks, false, true)) {
-            L.Zeile(L.App.Texte.ProtokollFehlerText1);
+        FLauf.ZeichenSenden(job[i]);
+        if (!FLauf.WartenAuf(QByteArray(1, job[i]), false)) {
+            FLauf.Zeile(FLauf.Texte().ProtokollFehlerText1);
             echoFehlt = true;
             break;
         }
-        L.Fortschritt(i + 1);
+        FLauf.Fortschritt(i + 1);
     }
-    L.Port().ZeichenSenden('\r');
+    FLauf.ZeichenSenden('\r');
     if (!echoFehlt) {
-        L.Zeile(L.App.Texte.BefehlOKText);
+        FLauf.Zeile(FLauf.Texte().BefehlOKText);
     }
     return !echoFehlt;
 }

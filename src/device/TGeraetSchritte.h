@@ -3,18 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-class TGeraetLauf;
+class TLaufDienste;
 
 // Every reply that arrives but does not have the expected form fails the run
 // (AntwortFalsch): a garbled instrument must not pass for a working one.
 //
-// The instrument commands inside a run: what each sends, which echo and reply it waits for,
-// how it reads them, what it writes to the display and what it hands back in the parameter.
-// The send-job flow checks the instrument's status, asks about a running measurement, a
-// stored measurement and an entered job, and runs nested commands on the same port.
+// The instrument commands inside a run (they reach the run only through TLaufDienste): what each
+// sends, which echo and reply it waits for, how it reads them, what it writes to the display and
+// what it hands back in the parameter. The send-job flow checks the instrument's status, asks about
+// a running measurement, a stored measurement and an entered job, and runs nested commands on the
+// same port.
 class TGeraetSchritte {
 public:
-    explicit TGeraetSchritte(TGeraetLauf& lauf) : L(lauf) {}
+    explicit TGeraetSchritte(TLaufDienste& lauf) : FLauf(lauf) {}
 
     // Runs every step whose command string equals `befehl`, in the fixed order, then the raw
     // exchange for "S077,".
@@ -41,5 +42,5 @@ private:
     void AntwortFalsch(const QByteArray& antwort);
     static QByteArray Bytes(const QString& text);
 
-    TGeraetLauf& L;
+    TLaufDienste& FLauf;
 };

@@ -24,7 +24,6 @@ public:
 
     // One line per 16 bytes: time, direction ("->" sent, "<-" received), hex and printable.
     QStringList TraceZeilen() const;
-    QStringList LogZeilen() const { return FLog; }
 
     // Writes trace and log into their files (replacing them) and switches recording off. A
     // failure names the file that failed and why; the old files then stay as they were.

@@ -41,7 +41,6 @@ bool TSeriellerPort::Oeffnen(const TPortEinstellungen& einstellungen) {
     }
     FEinstellungen = einstellungen;
     FGeoeffnetGewesen = true;
-    QString fehler;
     FGibtEsNicht = false;
     const int parity =
         (einstellungen.Parity >= 0 && einstellungen.Parity <= 4) ? einstellungen.Parity : 0;
@@ -51,9 +50,9 @@ bool TSeriellerPort::Oeffnen(const TPortEinstellungen& einstellungen) {
                          .arg(einstellungen.DatenBits)
                          .arg(QLatin1String(kParityNamen[parity]))
                          .arg(einstellungen.StopBits));
-    if (!GeraetOeffnen(einstellungen, fehler)) {
-        FFehlertext = fehler;
-        FProtokoll.Notiz(QStringLiteral("Öffnen fehlgeschlagen: ") + fehler);
+    if (const TErgebnis e = GeraetOeffnen(einstellungen); !e) {
+        FFehlertext = e.Meldung;
+        FProtokoll.Notiz(QStringLiteral("Öffnen fehlgeschlagen: ") + e.Meldung);
         return false;
     }
     FFehlertext.clear();

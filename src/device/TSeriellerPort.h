@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/TPortProtokoll.h"
+#include "shell/TErgebnis.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -47,8 +48,6 @@ public:
     // The last open failed because the device is not there (unplugged, or a link to a
     // pseudo-terminal whose other side has ended), not because it is held or refused.
     bool GibtEsNicht() const { return FGibtEsNicht; }
-    // Set when the other side hung up or the device went away; cleared by opening.
-    bool Getrennt() const { return FGetrennt; }
 
     // Sending. A closed port is opened again with its last settings first; false when that
     // fails or the device refuses the bytes.
@@ -92,7 +91,7 @@ signals:
 protected:
     // The device primitives. An open that fails because the device is not there sets
     // FGibtEsNicht.
-    virtual bool GeraetOeffnen(const TPortEinstellungen& einstellungen, QString& fehler) = 0;
+    virtual TErgebnis GeraetOeffnen(const TPortEinstellungen& einstellungen) = 0;
     virtual void GeraetSchliessen() = 0;
     virtual bool GeraetSchreiben(const QByteArray& daten) = 0;
     // Waits at most `ms` for bytes without running the event loop; returns what came
@@ -112,7 +111,7 @@ private:
     void AnkuendigungPlanen();
 
     bool FOffen = false;
-    bool FGetrennt = false;
+    bool FGetrennt = false; // the other side hung up or the device went away; cleared by opening
     bool FGeoeffnetGewesen = false;
     TPortEinstellungen FEinstellungen;
     QString FFehlertext;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <stdexcept>
+#include "formula/EFormulaError.h"
+
 #include <string>
 
 // Arithmetic, range and conversion errors of the evaluator. They are not part of the
 // parser's own error family: a compiled formula that meets a division by zero or an
 // overflow while it is evaluated reports one of these to the reader of Value, and a number
 // literal that cannot be represented ends the compile with one of them.
-class EMathError : public std::runtime_error {
+class EMathError : public EFormulaError {
 public:
-    explicit EMathError(const std::string& message) : std::runtime_error(message) {}
-    virtual const char* ClassName() const noexcept { return "EMathError"; }
+    explicit EMathError(const std::string& message) : EFormulaError(message) {}
+    const char* ClassName() const noexcept override { return "EMathError"; }
 };
 
 // Floating-point division of a non-zero value by zero, logarithm of zero.
@@ -50,15 +51,15 @@ public:
 
 // A value outside the range its use allows, such as an integral exponent literal that
 // does not fit in 32 bits.
-class ERangeError : public std::runtime_error {
+class ERangeError : public EFormulaError {
 public:
-    explicit ERangeError(const std::string& message) : std::runtime_error(message) {}
-    virtual const char* ClassName() const noexcept { return "ERangeError"; }
+    explicit ERangeError(const std::string& message) : EFormulaError(message) {}
+    const char* ClassName() const noexcept override { return "ERangeError"; }
 };
 
 // A text that has the form of a number but cannot be converted into a Double.
-class EConvertError : public std::runtime_error {
+class EConvertError : public EFormulaError {
 public:
-    explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
-    virtual const char* ClassName() const noexcept { return "EConvertError"; }
+    explicit EConvertError(const std::string& message) : EFormulaError(message) {}
+    const char* ClassName() const noexcept override { return "EConvertError"; }
 };

@@ -1,30 +1,16 @@
 #pragma once
 
-#include <stdexcept>
+#include "formula/EFormulaError.h"
+
 #include <string>
-#include <utility>
 
-// The evaluator's own error family. Compile errors of a formula are reported with one of
-// these; each class knows its name so that tools can print "CLASS: MESSAGE".
-// Where the compiler knows the place of the fault, `Position` is its character index in the
-// formula as given (counting from 0) and `Token` the text found there; otherwise Position is
-// -1 and Token empty.
-class EMathParserError : public std::runtime_error {
+// The parser's own error family. Compile errors of a formula are reported with one of these,
+// with the place of the fault where the compiler knows it (EFormulaError).
+class EMathParserError : public EFormulaError {
 public:
-    explicit EMathParserError(const std::string& message) : std::runtime_error(message) {}
-    virtual const char* ClassName() const noexcept { return "EMathParserError"; }
-
-    int Position = -1;
-    std::string Token;
+    explicit EMathParserError(const std::string& message) : EFormulaError(message) {}
+    const char* ClassName() const noexcept override { return "EMathParserError"; }
 };
-
-// `error` with its place in the formula, for `throw Placed(ESyntaxError(...), ...)` (the
-// static type thrown stays the derived class).
-template <typename Error> Error Placed(Error error, int position, std::string token) {
-    error.Position = position;
-    error.Token = std::move(token);
-    return error;
-}
 
 class ESyntaxError : public EMathParserError {
 public:

@@ -11,8 +11,9 @@
 namespace Rechenroutinen {
 
 double IntPower(double x, std::int32_t n) {
-    if (n == 0)
+    if (n == 0) {
         return 1.0;
+    }
     // The squaring runs in extended precision, whose wider exponent range keeps an
     // intermediate such as 10^400 for 10^-400 from overflowing. Only the final value has
     // to fit in a Double; that is checked here because the x87 unit's flags are not the
@@ -21,38 +22,46 @@ double IntPower(double x, std::int32_t n) {
     long double base = x;
     long double result = 1.0L;
     for (;;) {
-        if (m & 1u)
+        if (m & 1u) {
             result *= base;
+        }
         m >>= 1;
-        if (m == 0)
+        if (m == 0) {
             break;
+        }
         base *= base;
     }
     if (n < 0) {
         if (result == 0.0L) {
-            if (x == 0.0)
+            if (x == 0.0) {
                 throw EZeroDivide();
+            }
             throw EOverflow(); // |x|^|n| fell below even the extended range
         }
         result = 1.0L / result;
     }
-    if (std::fabs(result) > static_cast<long double>(DBL_MAX) && std::isfinite(x))
+    if (std::fabs(result) > static_cast<long double>(DBL_MAX) && std::isfinite(x)) {
         throw EOverflow();
+    }
     return static_cast<double>(result);
 }
 
 double GeneralPower(double x, double y) {
-    if (y == 0.0)
+    if (y == 0.0) {
         return 1.0;
-    if (x == 0.0 && y > 0.0)
+    }
+    if (x == 0.0 && y > 0.0) {
         return 0.0;
-    if (std::trunc(y) == y && std::fabs(y) <= 2147483647.0)
+    }
+    if (std::trunc(y) == y && std::fabs(y) <= 2147483647.0) {
         return IntPower(x, static_cast<std::int32_t>(y));
+    }
     // e^(y ln x): the logarithm of a negative base is an invalid operation, whatever y is.
     // pow() gives the same value as the exponential of the logarithm but without losing
     // digits in the product y ln x.
-    if (x < 0.0)
+    if (x < 0.0) {
         throw EInvalidOp();
+    }
     return std::pow(x, y);
 }
 
@@ -61,8 +70,9 @@ namespace {
 // Trunc() of the runtime: the integer part as a 64-bit integer. A value outside that
 // range (or not a number) is an invalid operation.
 std::int64_t Trunc64(double x) {
-    if (!(x >= -0x1p63 && x < 0x1p63))
+    if (!(x >= -0x1p63 && x < 0x1p63)) {
         throw EInvalidOp();
+    }
     return static_cast<std::int64_t>(x);
 }
 
@@ -85,8 +95,9 @@ void Divide(const TOperation& o) {
 void Modulo(const TOperation& o) {
     const std::int64_t a = Trunc64(*o.Operand1);
     const std::int64_t b = Trunc64(*o.Operand2);
-    if (b == 0)
+    if (b == 0) {
         throw EDivByZero();
+    }
     // The smallest integer mod -1 is 0; computing it with % would trap.
     *o.Result = b == -1 ? 0.0 : static_cast<double>(a % b);
 }
@@ -94,10 +105,12 @@ void Modulo(const TOperation& o) {
 void IntDivide(const TOperation& o) {
     const std::int64_t a = Trunc64(*o.Operand1);
     const std::int64_t b = Trunc64(*o.Operand2);
-    if (b == 0)
+    if (b == 0) {
         throw EDivByZero();
-    if (b == -1 && a == std::numeric_limits<std::int64_t>::min())
+    }
+    if (b == -1 && a == std::numeric_limits<std::int64_t>::min()) {
         throw EIntOverflow();
+    }
     *o.Result = static_cast<double>(a / b);
 }
 
@@ -210,25 +223,28 @@ double Min(double x, double y) {
 }
 double IntPowerFn(double x, double y) {
     const double n = std::trunc(y);
-    if (!(n >= -2147483648.0 && n <= 2147483647.0))
+    if (!(n >= -2147483648.0 && n <= 2147483647.0)) {
         throw EInvalidOp();
+    }
     return IntPower(x, static_cast<std::int32_t>(n));
 }
 double LogN(double x, double y) {
     return std::log2(y) / std::log2(x);
 }
 double Arg(double x, double y) {
-    if (x < 0.0)
+    if (x < 0.0) {
         return std::atan(y / x) + Pi;
-    if (x > 0.0)
+    }
+    if (x > 0.0) {
         return std::atan(y / x);
+    }
     return y > 0.0 ? Pi / 2.0 : -Pi / 2.0;
 }
 
 } // namespace
 
-TRoutine OperationRoutine(std::uint8_t Kind) {
-    switch (Kind) {
+TRoutine OperationRoutine(std::uint8_t kind) {
+    switch (kind) {
     case TermKind::UnaryMinus:
         return Negate;
     case TermKind::Add:

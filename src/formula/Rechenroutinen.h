@@ -18,7 +18,7 @@ double GeneralPower(double x, double y);
 
 // The routine of an operation kind from 2 (unary minus) to 13 (fourth power); nullptr
 // for the kinds that have no routine of their own.
-TRoutine OperationRoutine(std::uint8_t Kind);
+TRoutine OperationRoutine(std::uint8_t kind);
 
 struct TFunction {
     const char* Name;

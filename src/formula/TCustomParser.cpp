@@ -11,9 +11,11 @@ namespace {
 
 std::string UpperCase(std::string_view name) {
     std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
             c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
     return upper;
 }
 
@@ -21,8 +23,9 @@ bool IsIdentifier(std::string_view name) {
     auto letter = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     };
-    if (name.empty() || !letter(name[0]))
+    if (name.empty() || !letter(name[0])) {
         return false;
+    }
     return std::all_of(name.begin() + 1, name.end(),
                        [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
@@ -55,15 +58,16 @@ void TCustomParser::ReleaseCompiled() {
     FCells.reset();
 }
 
-void TCustomParser::SetExpression(const std::string& Text) {
+void TCustomParser::SetExpression(const std::string& text) {
     ReleaseCompiled();
-    FExpression = Text;
+    FExpression = text;
     FParserError = false;
-    if (Text.empty())
+    if (text.empty()) {
         return;
+    }
     try {
         TExpressionCompiler compiler(*this);
-        TCompiledFormula compiled = compiler.Compile(Text);
+        TCompiledFormula compiled = compiler.Compile(text);
         FOperations = std::move(compiled.Operations);
         FCells = std::move(compiled.Cells);
         FResult = FOperations.back().Result;
@@ -74,8 +78,9 @@ void TCustomParser::SetExpression(const std::string& Text) {
     } catch (const EMathParserError& error) {
         FParserError = true;
         ReleaseCompiled();
-        if (!FOnParserError)
+        if (!FOnParserError) {
             throw;
+        }
         FOnParserError(*this, error);
     } catch (...) {
         ReleaseCompiled();
@@ -83,55 +88,62 @@ void TCustomParser::SetExpression(const std::string& Text) {
     }
 }
 
-void TCustomParser::CheckResult(const TOperation& Operation) {
+void TCustomParser::CheckResult(const TOperation& operation) {
     // Run the operation once more with clean flags to learn which error it met. A
     // division by zero or an overflow is named before an invalid operation, as a routine
     // may go on from the infinity it made (1/tan(0) first divides, then nothing else).
     FloatingPointFlags::Clear();
-    Operation.Routine(Operation);
+    operation.Routine(operation);
     const int flags = FloatingPointFlags::Raised();
     FloatingPointFlags::Clear();
-    if (flags & FE_DIVBYZERO)
+    if (flags & FE_DIVBYZERO) {
         throw EZeroDivide();
-    if (flags & FE_OVERFLOW)
+    }
+    if (flags & FE_OVERFLOW) {
         throw EOverflow();
-    if (flags & FE_INVALID)
+    }
+    if (flags & FE_INVALID) {
         throw EInvalidOp();
+    }
     // No flag: the operation only passed on an infinity or NaN that a variable held.
     const bool finiteOperands =
-        std::isfinite(*Operation.Operand1) &&
-        (Operation.Operand2 == nullptr || std::isfinite(*Operation.Operand2));
-    if (!finiteOperands)
+        std::isfinite(*operation.Operand1) &&
+        (operation.Operand2 == nullptr || std::isfinite(*operation.Operand2));
+    if (!finiteOperands) {
         return;
+    }
     // Finite operands and yet no finite result: an error all the same.
-    if (std::isnan(*Operation.Result))
+    if (std::isnan(*operation.Result)) {
         throw EInvalidOp();
+    }
     throw EOverflow();
 }
 
-double* TCustomParser::DefineVariable(const std::string& Name, double Value) {
-    const std::string upper = UpperCase(Name);
+double* TCustomParser::DefineVariable(const std::string& name, double value) {
+    const std::string upper = UpperCase(name);
     if (const auto it = Find(FVariables, upper); it != FVariables.end()) {
-        *it->Cell = Value;
+        *it->Cell = value;
         return it->Cell;
     }
-    if (!IsIdentifier(Name) || upper.find("DIV") != std::string::npos ||
-        upper.find("MOD") != std::string::npos)
-        throw EBadName(Name);
-    FOwnCells.push_back(std::make_unique<double>(Value));
+    if (!IsIdentifier(name) || upper.find("DIV") != std::string::npos ||
+        upper.find("MOD") != std::string::npos) {
+        throw EBadName(name);
+    }
+    FOwnCells.push_back(std::make_unique<double>(value));
     double* cell = FOwnCells.back().get();
     InsertVariable(upper, cell);
     return cell;
 }
 
-void TCustomParser::AddBuiltInVariable(const std::string& Name, double* Cell) {
-    const std::string upper = UpperCase(Name);
-    if (Find(FVariables, upper) == FVariables.end())
-        InsertVariable(upper, Cell);
+void TCustomParser::AddBuiltInVariable(const std::string& name, double* cell) {
+    const std::string upper = UpperCase(name);
+    if (Find(FVariables, upper) == FVariables.end()) {
+        InsertVariable(upper, cell);
+    }
 }
 
-void TCustomParser::InsertVariable(const std::string& Name, double* Cell) {
-    FVariables.insert(LowerBound(FVariables, Name), TNamedCell{Name, Cell});
+void TCustomParser::InsertVariable(const std::string& name, double* cell) {
+    FVariables.insert(LowerBound(FVariables, name), TNamedCell{name, cell});
 }
 
 void TCustomParser::RemoveVariables() {
@@ -141,31 +153,33 @@ void TCustomParser::RemoveVariables() {
     FExpression.clear();
 }
 
-double* TCustomParser::FindVariable(std::string_view Name) const {
-    const auto it = Find(FVariables, Name);
+double* TCustomParser::FindVariable(std::string_view name) const {
+    const auto it = Find(FVariables, name);
     return it != FVariables.end() ? it->Cell : nullptr;
 }
 
-TRoutine TCustomParser::FindFunctionOneParameter(std::string_view Name) const {
-    const auto it = Find(FFunctions1, Name);
+TRoutine TCustomParser::FindFunctionOneParameter(std::string_view name) const {
+    const auto it = Find(FFunctions1, name);
     return it != FFunctions1.end() ? it->Routine : nullptr;
 }
 
-TRoutine TCustomParser::FindFunctionTwoParameters(std::string_view Name) const {
-    const auto it = Find(FFunctions2, Name);
+TRoutine TCustomParser::FindFunctionTwoParameters(std::string_view name) const {
+    const auto it = Find(FFunctions2, name);
     return it != FFunctions2.end() ? it->Routine : nullptr;
 }
 
-void TCustomParser::AddFunctionOneParameter(const std::string& Name, TRoutine Routine) {
-    const std::string upper = UpperCase(Name);
-    if (Find(FFunctions1, upper) != FFunctions1.end())
+void TCustomParser::AddFunctionOneParameter(const std::string& name, TRoutine routine) {
+    const std::string upper = UpperCase(name);
+    if (Find(FFunctions1, upper) != FFunctions1.end()) {
         throw std::logic_error("Funktion doppelt registriert: " + upper);
-    FFunctions1.insert(LowerBound(FFunctions1, upper), TNamedRoutine{upper, Routine});
+    }
+    FFunctions1.insert(LowerBound(FFunctions1, upper), TNamedRoutine{upper, routine});
 }
 
-void TCustomParser::AddFunctionTwoParameters(const std::string& Name, TRoutine Routine) {
-    const std::string upper = UpperCase(Name);
-    if (Find(FFunctions2, upper) != FFunctions2.end())
+void TCustomParser::AddFunctionTwoParameters(const std::string& name, TRoutine routine) {
+    const std::string upper = UpperCase(name);
+    if (Find(FFunctions2, upper) != FFunctions2.end()) {
         throw std::logic_error("Funktion doppelt registriert: " + upper);
-    FFunctions2.insert(LowerBound(FFunctions2, upper), TNamedRoutine{upper, Routine});
+    }
+    FFunctions2.insert(LowerBound(FFunctions2, upper), TNamedRoutine{upper, routine});
 }

@@ -36,17 +36,17 @@ public:
 
     const std::string& Expression() const { return FExpression; }
     // Compiles the text; an empty text leaves nothing compiled.
-    void SetExpression(const std::string& Text);
+    void SetExpression(const std::string& text);
 
     bool PascalNumberformat() const { return FPascalNumberformat; }
-    void SetPascalNumberformat(bool Pascal) { FPascalNumberformat = Pascal; }
+    void SetPascalNumberformat(bool pascal) { FPascalNumberformat = pascal; }
 
     const TParserExceptionEvent& OnParserError() const { return FOnParserError; }
-    void SetOnParserError(TParserExceptionEvent Handler) { FOnParserError = std::move(Handler); }
+    void SetOnParserError(TParserExceptionEvent handler) { FOnParserError = std::move(handler); }
 
     // Gives the variable the value and returns its cell; a new name is added in upper
     // case. Throws EBadName for a name that is no identifier or contains DIV or MOD.
-    double* DefineVariable(const std::string& Name, double Value);
+    double* DefineVariable(const std::string& name, double value);
     // Forgets every variable (the built-in ones too) and the formula.
     void RemoveVariables();
 
@@ -60,16 +60,16 @@ public:
     }
 
     // Look-ups for the compiler; names in upper case.
-    double* FindVariable(std::string_view Name) const;
-    TRoutine FindFunctionOneParameter(std::string_view Name) const;
-    TRoutine FindFunctionTwoParameters(std::string_view Name) const;
+    double* FindVariable(std::string_view name) const;
+    TRoutine FindFunctionOneParameter(std::string_view name) const;
+    TRoutine FindFunctionTwoParameters(std::string_view name) const;
 
 protected:
     // Registration; a name that is already registered is a programming error.
-    void AddFunctionOneParameter(const std::string& Name, TRoutine Routine);
-    void AddFunctionTwoParameters(const std::string& Name, TRoutine Routine);
+    void AddFunctionOneParameter(const std::string& name, TRoutine routine);
+    void AddFunctionTwoParameters(const std::string& name, TRoutine routine);
     // A variable whose cell belongs to the derived object.
-    void AddBuiltInVariable(const std::string& Name, double* Cell);
+    void AddBuiltInVariable(const std::string& name, double* cell);
 
 private:
     struct TNamedCell {
@@ -82,10 +82,10 @@ private:
     };
 
     void ReleaseCompiled();
-    void InsertVariable(const std::string& Name, double* Cell);
+    void InsertVariable(const std::string& name, double* cell);
     // Called when an operation's result is an infinity or NaN: throws the arithmetic
     // error that produced it, or returns when it only carried on a non-finite input.
-    static void CheckResult(const TOperation& Operation);
+    static void CheckResult(const TOperation& operation);
 
     std::string FExpression;
     bool FPascalNumberformat = true;
@@ -107,8 +107,9 @@ private:
 };
 
 inline double TCustomParser::Value() {
-    if (FResult == nullptr)
+    if (FResult == nullptr) {
         return 0.0;
+    }
     for (const TOperation* operation = FCallsBegin; operation != FCallsEnd; ++operation) {
         // The plain arithmetic is done right here; everything else calls its routine.
         // Both compute the same, the inline cases only save the call.
@@ -142,8 +143,9 @@ inline double TCustomParser::Value() {
         // Every arithmetic error leaves an infinity or NaN in the result cell of the
         // operation that met it, so one test per operation finds it before a later
         // operation (a comparison, MIN, HEAV) could hide it.
-        if (!std::isfinite(r)) [[unlikely]]
-            CheckResult(o);
+        if (!std::isfinite(r)) {
+            [[unlikely]] CheckResult(o);
+        }
     }
     return *FResult;
 }

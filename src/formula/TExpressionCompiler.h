@@ -30,11 +30,11 @@ public:
     static constexpr int MaxNestings = 20; // brackets around the innermost operand
     static constexpr int MaxSlots = 50;    // operations per level of the term tree
 
-    explicit TExpressionCompiler(const TCustomParser& Parser) : FParser(Parser) {}
+    explicit TExpressionCompiler(const TCustomParser& parser) : FParser(parser) {}
 
     // Throws the evaluator's errors for a faulty formula, ERangeError for an integral
     // exponent literal beyond 32 bits and EConvertError for a literal beyond a Double.
-    TCompiledFormula Compile(const std::string& Expression);
+    TCompiledFormula Compile(const std::string& expression);
 
 private:
     struct TNode {
@@ -46,9 +46,9 @@ private:
         double* Cell = nullptr; // the value this term hands to its parent
     };
 
-    void BuildTerm(TNode& Node);
-    TNode& AddChild(TNode& Parent, TTextRange Range, int Index, int Side);
-    std::uint8_t PowerKind(const TNode& Exponent) const;
+    void BuildTerm(TNode& node);
+    TNode& AddChild(TNode& parent, TTextRange range, int index, int side);
+    std::uint8_t PowerKind(const TNode& exponent) const;
 
     const TCustomParser& FParser;
     std::string FText;

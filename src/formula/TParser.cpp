@@ -3,10 +3,12 @@
 #include "formula/Rechenroutinen.h"
 
 TParser::TParser() {
-    for (const auto& function : Rechenroutinen::OneParameterFunctions)
+    for (const auto& function : Rechenroutinen::OneParameterFunctions) {
         AddFunctionOneParameter(function.Name, function.Routine);
-    for (const auto& function : Rechenroutinen::TwoParameterFunctions)
+    }
+    for (const auto& function : Rechenroutinen::TwoParameterFunctions) {
         AddFunctionTwoParameters(function.Name, function.Routine);
+    }
     AddBuiltInVariable("A", &A);
     AddBuiltInVariable("B", &B);
     AddBuiltInVariable("C", &C);

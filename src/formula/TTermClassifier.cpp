@@ -33,13 +33,14 @@ private:
 
 } // namespace
 
-TTermClassifier::TTermClassifier(const std::string& Text, const TCustomParser& Parser)
-    : FText(Text), FParser(Parser), FDecimalSeparator('.') {
-    if (!Parser.PascalNumberformat()) {
+TTermClassifier::TTermClassifier(const std::string& text, const TCustomParser& parser)
+    : FText(text), FParser(parser), FDecimalSeparator('.') {
+    if (!parser.PascalNumberformat()) {
         const std::lconv* conventions = std::localeconv();
         if (conventions != nullptr && conventions->decimal_point != nullptr &&
-            conventions->decimal_point[0] != '\0')
+            conventions->decimal_point[0] != '\0') {
             FDecimalSeparator = conventions->decimal_point[0];
+        }
     }
     const std::size_t n = FText.size();
     FOpen.assign(n + 1, 0);
@@ -58,48 +59,52 @@ TTermClassifier::TTermClassifier(const std::string& Text, const TCustomParser& P
     }
 }
 
-void TTermClassifier::Spend(std::uint32_t Steps) {
-    FSteps += Steps;
-    if (FSteps > MaxSteps || FKnown.size() > MaxRemembered)
+void TTermClassifier::Spend(std::uint32_t steps) {
+    FSteps += steps;
+    if (FSteps > MaxSteps || FKnown.size() > MaxRemembered) {
         throw EExpressionTooComplex("Expression is too complex");
+    }
 }
 
-bool TTermClassifier::IsOuterBracketPair(TTextRange Range) const {
-    return Range.Length() >= 2 && FText[Range.Begin] == '(' &&
-           FMatch[Range.Begin] == static_cast<std::int64_t>(Range.End - 1);
+bool TTermClassifier::IsOuterBracketPair(TTextRange range) const {
+    return range.Length() >= 2 && FText[range.Begin] == '(' &&
+           FMatch[range.Begin] == static_cast<std::int64_t>(range.End - 1);
 }
 
-bool TTermClassifier::IsValidExpression(TTextRange Range) {
+bool TTermClassifier::IsValidExpression(TTextRange range) {
     // A text in brackets is never accepted by a rule itself (its first operand would be
     // unbalanced and there is no name before its bracket), so only its content counts.
-    while (IsOuterBracketPair(Range)) {
-        ++Range.Begin;
-        --Range.End;
+    while (IsOuterBracketPair(range)) {
+        ++range.Begin;
+        --range.End;
     }
-    return Range.Length() > 0 && Classify(Range).Valid;
+    return range.Length() > 0 && Classify(range).Valid;
 }
 
-TTextRange TTermClassifier::StripBrackets(TTextRange Range) {
+TTextRange TTermClassifier::StripBrackets(TTextRange range) {
     // A bracket pair is redundant when its content is a valid expression; that holds for
     // all stacked outer pairs at once or for none, as it depends only on the innermost
     // content. Checking that once keeps deeply bracketed texts linear.
-    TTextRange inner = Range;
+    TTextRange inner = range;
     while (IsOuterBracketPair(inner)) {
         ++inner.Begin;
         --inner.End;
     }
-    if (inner.Length() == Range.Length() || inner.Length() == 0 || !Classify(inner).Valid)
-        return Range;
+    if (inner.Length() == range.Length() || inner.Length() == 0 || !Classify(inner).Valid) {
+        return range;
+    }
     return inner;
 }
 
-bool TTermClassifier::IsNumber(TTextRange Range) const {
-    const std::string_view s = Text(Range);
-    if (s == "PI" || s == "-PI")
+bool TTermClassifier::IsNumber(TTextRange range) const {
+    const std::string_view s = Text(range);
+    if (s == "PI" || s == "-PI") {
         return true;
+    }
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         ++i;
+    }
     std::size_t digits = 0;
     while (i < s.size() && IsDigit(s[i])) {
         ++i;
@@ -112,33 +117,40 @@ bool TTermClassifier::IsNumber(TTextRange Range) const {
             ++digits;
         }
     }
-    if (digits == 0)
+    if (digits == 0) {
         return false;
+    }
     if (i < s.size() && s[i] == 'E') {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
             ++i;
+        }
         std::size_t exponentDigits = 0;
         while (i < s.size() && IsDigit(s[i])) {
             ++i;
             ++exponentDigits;
         }
-        if (exponentDigits == 0)
+        if (exponentDigits == 0) {
             return false;
+        }
     }
     return i == s.size();
 }
 
-double TTermClassifier::NumberValue(TTextRange Range) const {
-    const std::string_view s = Text(Range);
-    if (s == "PI")
+double TTermClassifier::NumberValue(TTextRange range) const {
+    const std::string_view s = Text(range);
+    if (s == "PI") {
         return Rechenroutinen::Pi;
-    if (s == "-PI")
+    }
+    if (s == "-PI") {
         return -Rechenroutinen::Pi;
+    }
     std::string digits(s.substr(!s.empty() && s[0] == '+' ? 1 : 0));
-    for (char& c : digits)
-        if (c == FDecimalSeparator)
+    for (char& c : digits) {
+        if (c == FDecimalSeparator) {
             c = '.';
+        }
+    }
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -146,9 +158,10 @@ double TTermClassifier::NumberValue(TTextRange Range) const {
         // of the two it is shows in the decimal exponent of the first significant digit.
         long exponent = 0;
         const std::size_t e = digits.find('E');
-        if (e != std::string::npos)
+        if (e != std::string::npos) {
             exponent = std::clamp(std::strtol(digits.c_str() + e + 1, nullptr, 10), -1000000000L,
                                   1000000000L);
+        }
         const std::string mantissa = digits.substr(0, e);
         const std::size_t point = mantissa.find('.');
         const std::size_t intEnd = point == std::string::npos ? mantissa.size() : point;
@@ -156,93 +169,107 @@ double TTermClassifier::NumberValue(TTextRange Range) const {
         long magnitude = first == std::string::npos ? 0
                          : first < intEnd           ? static_cast<long>(intEnd - first)
                                                     : -static_cast<long>(first - intEnd) + 1;
-        if (exponent + magnitude <= 0)
+        if (exponent + magnitude <= 0) {
             return digits[0] == '-' ? -0.0 : 0.0;
+        }
         throw EConvertError("'" + std::string(s) + "' ist kein gültiger Gleitkommawert");
     }
-    if (error != std::errc() || end != digits.data() + digits.size())
+    if (error != std::errc() || end != digits.data() + digits.size()) {
         throw EConvertError("'" + std::string(s) + "' ist kein gültiger Gleitkommawert");
+    }
     return value;
 }
 
-bool TTermClassifier::IsValidOperand(TTextRange Range, std::uint32_t Accepted) {
-    if (Range.Length() == 0)
+bool TTermClassifier::IsValidOperand(TTextRange range, std::uint32_t accepted) {
+    if (range.Length() == 0) {
         return false;
-    if (IsOuterBracketPair(Range))
-        return IsValidExpression(Range);
-    const TTermClass c = Classify(Range);
-    if (!c.Valid)
+    }
+    if (IsOuterBracketPair(range)) {
+        return IsValidExpression(range);
+    }
+    const TTermClass c = Classify(range);
+    if (!c.Valid) {
         return false;
+    }
     const std::uint32_t bit = c.Kind == TermKind::IntPower ? PowBit : (1u << c.Kind);
-    return (bit & (Plain | Accepted)) != 0;
+    return (bit & (Plain | accepted)) != 0;
 }
 
-bool TTermClassifier::TryOperator(TTextRange Range, std::string_view Operator, std::uint8_t Kind,
-                                  std::uint32_t LeftAccepts, std::uint32_t RightAccepts,
-                                  TTermClass& Result) {
-    const std::uint32_t length = static_cast<std::uint32_t>(Operator.size());
+bool TTermClassifier::TryOperator(TTextRange range, std::string_view operatorText,
+                                  std::uint8_t kind, std::uint32_t leftAccepts,
+                                  std::uint32_t rightAccepts, TTermClass& result) {
+    const std::uint32_t length = static_cast<std::uint32_t>(operatorText.size());
     const bool word = length > 1; // DIV and MOD
-    const bool minus = Operator == "-";
-    std::uint32_t from = Range.Begin + (minus ? 1 : 0);
-    while (from + length <= Range.End) {
-        const std::size_t found = std::string_view(FText).substr(0, Range.End).find(Operator, from);
-        if (found == std::string_view::npos)
-            return false;
-        const std::uint32_t p = static_cast<std::uint32_t>(found);
-        from = p + 1;
-        if (p == Range.Begin) {
-            if (word)
-                continue; // DIV or MOD at the start is skipped
+    const bool minus = operatorText == "-";
+    std::uint32_t from = range.Begin + (minus ? 1 : 0);
+    while (from + length <= range.End) {
+        const std::size_t found =
+            std::string_view(FText).substr(0, range.End).find(operatorText, from);
+        if (found == std::string_view::npos) {
             return false;
         }
-        if (p + length == Range.End)
+        const std::uint32_t p = static_cast<std::uint32_t>(found);
+        from = p + 1;
+        if (p == range.Begin) {
+            if (word) {
+                continue; // DIV or MOD at the start is skipped
+            }
             return false;
+        }
+        if (p + length == range.End) {
+            return false;
+        }
         Spend(1);
-        const TTextRange left{Range.Begin, p};
-        const TTextRange right{p + length, Range.End};
-        Result.SplitTried = true;
-        Result.TriedLeft = left;
-        Result.TriedRight = right;
-        if (!Balanced(left.Begin, left.End) || !Balanced(right.Begin, right.End))
+        const TTextRange left{range.Begin, p};
+        const TTextRange right{p + length, range.End};
+        result.SplitTried = true;
+        result.TriedLeft = left;
+        result.TriedRight = right;
+        if (!Balanced(left.Begin, left.End) || !Balanced(right.Begin, right.End)) {
             continue;
+        }
         // No valid expression ends with an operator, "(" or ",", and none starts with
         // "*", "/", "^", ")" or ","; such splits are refused without classifying them.
         if (std::string_view("+-*/^(,").find(FText[left.End - 1]) != std::string_view::npos ||
-            std::string_view("*/^),").find(FText[right.Begin]) != std::string_view::npos)
+            std::string_view("*/^),").find(FText[right.Begin]) != std::string_view::npos) {
             continue;
-        if (IsValidOperand(left, LeftAccepts) && IsValidOperand(right, RightAccepts)) {
-            Result.Valid = true;
-            Result.Kind = Kind;
-            Result.Left = left;
-            Result.Right = right;
+        }
+        if (IsValidOperand(left, leftAccepts) && IsValidOperand(right, rightAccepts)) {
+            result.Valid = true;
+            result.Kind = kind;
+            result.Left = left;
+            result.Right = right;
             return true;
         }
     }
     return false;
 }
 
-TTermClass TTermClassifier::Classify(TTextRange Range) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(Range.Begin) << 32) | Range.End;
-    if (const auto known = FKnown.find(key); known != FKnown.end())
+TTermClass TTermClassifier::Classify(TTextRange range) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(range.Begin) << 32) | range.End;
+    if (const auto known = FKnown.find(key); known != FKnown.end()) {
         return known->second;
+    }
     // Deep recursion comes from long chains of terms (brackets are limited before), so
     // running out of depth is a formula too complex, like running out of steps.
-    if (FDepth >= MaxDepth)
+    if (FDepth >= MaxDepth) {
         throw EExpressionTooComplex("Expression is too complex");
+    }
     DepthGuard depth(FDepth);
-    Spend(1 + Range.Length() / 8);
-    TTermClass result = ClassifyNew(Range);
+    Spend(1 + range.Length() / 8);
+    TTermClass result = ClassifyNew(range);
     FKnown.emplace(key, result);
     return result;
 }
 
-TTermClass TTermClassifier::ClassifyNew(TTextRange Range) {
+TTermClass TTermClassifier::ClassifyNew(TTextRange range) {
     TTermClass result;
-    if (Range.Length() == 0)
+    if (range.Length() == 0) {
         return result;
-    const std::string_view s = Text(Range);
+    }
+    const std::string_view s = Text(range);
 
-    if (IsNumber(Range)) {
+    if (IsNumber(range)) {
         result.Valid = true;
         result.Kind = TermKind::Number;
         return result;
@@ -254,7 +281,7 @@ TTermClass TTermClassifier::ClassifyNew(TTextRange Range) {
     }
     // Unary minus before a bracketed expression, a variable, a power or a function call.
     if (s[0] == '-' && s.size() > 1) {
-        const TTextRange rest{Range.Begin + 1, Range.End};
+        const TTextRange rest{range.Begin + 1, range.End};
         bool accepted = false;
         if (IsOuterBracketPair(rest)) {
             accepted = IsValidExpression(rest);
@@ -274,41 +301,43 @@ TTermClass TTermClassifier::ClassifyNew(TTextRange Range) {
     // The operators, loosest first; the accepted operand forms give the grouping.
     const std::uint32_t products = MulBit | IntDivBit | ModBit | DivBit | PowBit;
     const std::uint32_t quotients = IntDivBit | ModBit | DivBit | PowBit;
-    if (TryOperator(Range, "+", TermKind::Add, Unary | SubBit | products,
+    if (TryOperator(range, "+", TermKind::Add, Unary | SubBit | products,
                     AddBit | SubBit | products, result) ||
-        TryOperator(Range, "-", TermKind::Subtract, Unary | SubBit | products, products, result) ||
-        TryOperator(Range, "*", TermKind::Multiply, Unary | quotients, products, result) ||
-        TryOperator(Range, "DIV", TermKind::IntDivide, Unary | quotients, PowBit, result) ||
-        TryOperator(Range, "MOD", TermKind::Modulo, Unary | quotients, PowBit, result) ||
-        TryOperator(Range, "/", TermKind::Divide, Unary | quotients, PowBit, result) ||
-        TryOperator(Range, "^", TermKind::IntPower, 0, 0, result))
+        TryOperator(range, "-", TermKind::Subtract, Unary | SubBit | products, products, result) ||
+        TryOperator(range, "*", TermKind::Multiply, Unary | quotients, products, result) ||
+        TryOperator(range, "DIV", TermKind::IntDivide, Unary | quotients, PowBit, result) ||
+        TryOperator(range, "MOD", TermKind::Modulo, Unary | quotients, PowBit, result) ||
+        TryOperator(range, "/", TermKind::Divide, Unary | quotients, PowBit, result) ||
+        TryOperator(range, "^", TermKind::IntPower, 0, 0, result)) {
         return result;
+    }
 
     // Function calls: NAME(argument) and NAME(first,second).
     const std::size_t bracket = s.find('(');
     if (bracket != std::string_view::npos && bracket > 0) {
         const std::string_view name = s.substr(0, bracket);
-        const std::uint32_t open = Range.Begin + static_cast<std::uint32_t>(bracket);
-        const TTextRange call{open, Range.End};
+        const std::uint32_t open = range.Begin + static_cast<std::uint32_t>(bracket);
+        const TTextRange call{open, range.End};
         if (FParser.FindFunctionOneParameter(name) != nullptr && IsOuterBracketPair(call) &&
             IsValidExpression(call)) {
             result.Valid = true;
             result.Kind = TermKind::Function1;
-            result.Name = TTextRange{Range.Begin, open};
+            result.Name = TTextRange{range.Begin, open};
             result.Left = call;
             return result;
         }
         if (FParser.FindFunctionTwoParameters(name) != nullptr && s.back() == ')') {
-            for (std::uint32_t comma = open + 1; comma + 1 < Range.End; ++comma) {
-                if (FText[comma] != ',')
+            for (std::uint32_t comma = open + 1; comma + 1 < range.End; ++comma) {
+                if (FText[comma] != ',') {
                     continue;
+                }
                 Spend(1);
                 const TTextRange first{open + 1, comma};
-                const TTextRange second{comma + 1, Range.End - 1};
+                const TTextRange second{comma + 1, range.End - 1};
                 if (IsValidExpression(first) && IsValidExpression(second)) {
                     result.Valid = true;
                     result.Kind = TermKind::Function2;
-                    result.Name = TTextRange{Range.Begin, open};
+                    result.Name = TTextRange{range.Begin, open};
                     result.Left = first;
                     result.Right = second;
                     return result;

@@ -36,20 +36,20 @@ struct TTermClass {
 // take too long, or recurse too deep, with EExpressionTooComplex.
 class TTermClassifier {
 public:
-    TTermClassifier(const std::string& Text, const TCustomParser& Parser);
+    TTermClassifier(const std::string& text, const TCustomParser& parser);
 
-    TTermClass Classify(TTextRange Range);
+    TTermClass Classify(TTextRange range);
     // A text that some rule accepts, or such a text in brackets.
-    bool IsValidExpression(TTextRange Range);
+    bool IsValidExpression(TTextRange range);
     // Removes every redundant outer pair of brackets around a valid expression.
-    TTextRange StripBrackets(TTextRange Range);
-    bool IsOuterBracketPair(TTextRange Range) const;
+    TTextRange StripBrackets(TTextRange range);
+    bool IsOuterBracketPair(TTextRange range) const;
 
     // The value of a text that Classify found to be a number.
-    double NumberValue(TTextRange Range) const;
+    double NumberValue(TTextRange range) const;
 
-    std::string_view Text(TTextRange Range) const {
-        return std::string_view(FText).substr(Range.Begin, Range.Length());
+    std::string_view Text(TTextRange range) const {
+        return std::string_view(FText).substr(range.Begin, range.Length());
     }
 
     static constexpr std::uint32_t MaxSteps = 1000000;
@@ -70,15 +70,15 @@ private:
         PowBit = 1u << 9,
     };
 
-    TTermClass ClassifyNew(TTextRange Range);
-    bool IsNumber(TTextRange Range) const;
-    bool IsValidOperand(TTextRange Range, std::uint32_t Accepted);
-    bool TryOperator(TTextRange Range, std::string_view Operator, std::uint8_t Kind,
-                     std::uint32_t LeftAccepts, std::uint32_t RightAccepts, TTermClass& Result);
-    bool Balanced(std::uint32_t Begin, std::uint32_t End) const {
-        return FOpen[End] - FOpen[Begin] == FClose[End] - FClose[Begin];
+    TTermClass ClassifyNew(TTextRange range);
+    bool IsNumber(TTextRange range) const;
+    bool IsValidOperand(TTextRange range, std::uint32_t accepted);
+    bool TryOperator(TTextRange range, std::string_view operatorText, std::uint8_t kind,
+                     std::uint32_t leftAccepts, std::uint32_t rightAccepts, TTermClass& result);
+    bool Balanced(std::uint32_t begin, std::uint32_t end) const {
+        return FOpen[end] - FOpen[begin] == FClose[end] - FClose[begin];
     }
-    void Spend(std::uint32_t Steps);
+    void Spend(std::uint32_t steps);
 
     const std::string& FText;
     const TCustomParser& FParser;

@@ -14,6 +14,6 @@ double Zufallszahl() {
     return static_cast<double>(Generator()() >> 11) * 0x1p-53;
 }
 
-void ZufallszahlStarten(unsigned long long Startwert) {
-    Generator().seed(Startwert);
+void ZufallszahlStarten(unsigned long long startwert) {
+    Generator().seed(startwert);
 }

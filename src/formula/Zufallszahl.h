@@ -5,4 +5,4 @@
 double Zufallszahl();
 
 // Restarts the shared generator with the given seed.
-void ZufallszahlStarten(unsigned long long Startwert);
+void ZufallszahlStarten(unsigned long long startwert);

@@ -44,7 +44,7 @@ std::optional<double> ZeitpunktLesen(const QString& text, bool datumZeit, const 
     }
     for (const QString& m : {muster, datumsmuster + u' ' + zeitmuster, datumsmuster}) {
         if (const auto wert = DatumZeit::Lesen(t, m, jetzt)) {
-            return wert;
+            return *wert;
         }
     }
     return std::nullopt;

@@ -162,10 +162,10 @@ void KurveLesen(TLeser& l, TKurve& k, double& xMin, bool& xMinGesetzt) {
     if (h < -1 || (n > 0 && n > (l.Rest() - (kKurveMindestens - 10) - kMarkerGroesse) / 16)) {
         l.Fehler(QStringLiteral("Die Punktanzahl %1 passt nicht in den Rest der Datei").arg(n));
     }
-    const QString zuViel = Arbeitsspeicher::Pruefen(
+    const TErgebnis platz = Arbeitsspeicher::Pruefen(
         16 * std::max<qint64>(n, 0), QStringLiteral("Das Lesen von %1 Punkten").arg(n));
-    if (!zuViel.isEmpty()) {
-        l.Fehler(zuViel);
+    if (!platz) {
+        l.Fehler(platz.Meldung);
     }
     // Two rows of many megabytes each: backed by large pages they are filled without a page
     // fault for every 4 KB.

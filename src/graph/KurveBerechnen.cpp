@@ -17,7 +17,7 @@ QString Formel(const QString& name) {
     return gleich < 0 ? name : name.mid(gleich + 1);
 }
 
-std::optional<QVector<int>> Bezuege(const QString& formel, QString* fehler) {
+TErgebnisWert<QVector<int>> Bezuege(const QString& formel) {
     // A reference starts at an "M" and runs over the digits right after it. It ends at the
     // first character that is no digit (which may itself be the "M" of the next reference:
     // then the digits of that new start are still to come and the text between is empty),
@@ -46,13 +46,11 @@ std::optional<QVector<int>> Bezuege(const QString& formel, QString* fehler) {
             bool ok = false;
             const int nummer = ziffern.toInt(&ok);
             if (!ok) {
-                if (fehler) {
-                    *fehler = QStringLiteral("Nach \"M\" an Stelle %1 der Formel \"%2\" fehlt "
-                                             "die Nummer der Messreihe")
-                                  .arg(a + 1)
-                                  .arg(formel);
-                }
-                return std::nullopt;
+                return TErgebnis::Fehler(QStringLiteral("Nach \"M\" an Stelle %1 der Formel "
+                                                        "\"%2\" fehlt die Nummer der Messreihe")
+                                             .arg(a + 1)
+                                             .arg(formel),
+                                         a);
             }
             liste.append(nummer);
             inBezug = false;
@@ -105,10 +103,9 @@ TErgebnis KurveBerechnen(TShellKontext& app, TParser& parser, int k, TMessDatei&
         return {};
     }
     const QString formel = Berechnungsformel::Formel(m.Messreihen[k].Name);
-    QString fehler;
-    const auto r = Berechnungsformel::Bezuege(formel, &fehler);
+    const TErgebnisWert<QVector<int>> r = Berechnungsformel::Bezuege(formel);
     if (!r) {
-        return TErgebnis::Fehler(fehler);
+        return TErgebnis::Fehler(r.Meldung);
     }
     if (!BezuegeBrauchbar(m, *r)) {
         return {};

@@ -21,10 +21,10 @@ namespace Berechnungsformel {
 // The formula text of a series name.
 QString Formel(const QString& name);
 
-// The references of a formula in order of appearance (repeats kept). Nothing, with the
-// reason in `fehler`, when an M is followed by something other than digits or the number
-// is too large; an M as the very last character starts no reference.
-std::optional<QVector<int>> Bezuege(const QString& formel, QString* fehler = nullptr);
+// The references of a formula in order of appearance (repeats kept). Fails, at the index of
+// the M, when an M is followed by something other than digits or the number is too large;
+// an M as the very last character starts no reference.
+TErgebnisWert<QVector<int>> Bezuege(const QString& formel);
 
 } // namespace Berechnungsformel
 

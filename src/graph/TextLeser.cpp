@@ -60,7 +60,7 @@ public:
             return;
         }
         const qint64 zeilen = bytes / zeilenlaenge + bytes / zeilenlaenge / 16 + 16;
-        if (!Arbeitsspeicher::Pruefen(zeilen * 8 * (Y.size() + 1), QString()).isEmpty()) {
+        if (!Arbeitsspeicher::Pruefen(zeilen * 8 * (Y.size() + 1), QString())) {
             return;
         }
         X.reserve(zeilen);
@@ -222,7 +222,7 @@ private:
         }
         if (F.DatumSpalte < 0) {
             const QString text = QString::fromLatin1(zeit.Bytes());
-            std::optional<double> t = DatumZeit::Lesen(text, F.ZeitMuster, F.Jetzt);
+            TErgebnisWert<double> t = DatumZeit::Lesen(text, F.ZeitMuster, F.Jetzt);
             for (qsizetype i = 0; !t && i < F.WeitereMuster.size(); ++i) {
                 t = DatumZeit::Lesen(text, F.WeitereMuster[i], F.Jetzt);
             }
@@ -234,10 +234,13 @@ private:
             return true;
         }
         const TextZelle::TFeld datum = Feld(F.DatumSpalte);
-        const std::optional<double> tag =
-            F.DatumMuster.isEmpty()
-                ? DatumZeit::IsoLesen(datum.Bytes())
-                : DatumZeit::Lesen(QString::fromLatin1(datum.Bytes()), F.DatumMuster, F.Jetzt);
+        std::optional<double> tag;
+        if (F.DatumMuster.isEmpty()) {
+            tag = DatumZeit::IsoLesen(datum.Bytes());
+        } else if (const TErgebnisWert<double> gelesen = DatumZeit::Lesen(
+                       QString::fromLatin1(datum.Bytes()), F.DatumMuster, F.Jetzt)) {
+            tag = *gelesen;
+        }
         if (!tag || datum.Leer()) {
             return falsch(F.DatumMuster.isEmpty()
                               ? QStringLiteral("ein Datum nach ISO 8601 (yyyy-MM-dd)")

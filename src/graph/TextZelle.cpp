@@ -80,7 +80,9 @@ bool Zerlegen(const char* anfang, const char* ende, char trenner, TFelder& felde
         if (p < ende && *p == '"') {
             const char* q = p + 1;
             for (;;) {
-                const char* z = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)));
+                const size_t rest = q < ende ? size_t(ende - q) : 0;
+                const char* z =
+                    rest > 0 ? static_cast<const char*>(std::memchr(q, '"', rest)) : nullptr;
                 if (!z) {
                     return false;
                 }
@@ -108,7 +110,8 @@ bool Zerlegen(const char* anfang, const char* ende, char trenner, TFelder& felde
                     ++z;
                 }
             } else {
-                z = static_cast<const char*>(std::memchr(p, trenner, size_t(ende - p)));
+                const size_t rest = p < ende ? size_t(ende - p) : 0;
+                z = rest > 0 ? static_cast<const char*>(std::memchr(p, trenner, rest)) : nullptr;
                 if (!z) {
                     z = ende;
                 }

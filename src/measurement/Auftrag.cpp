@@ -28,26 +28,27 @@ enum : int {
 
 } // namespace
 
-TAuftragErgebnis AuftragErzeugen(TMessDatei& d, double jetzt) {
+TErgebnisWert<QByteArray> AuftragErzeugen(TMessDatei& d, double jetzt) {
     using namespace ByteFolge;
-    TAuftragErgebnis e;
+    TErgebnisWert<QByteArray> e;
     const QVector<bool>& f = d.AuftragSendFlags;
     auto flag = [&](int k) {
         if (k >= f.size()) {
-            e.Fehler = QStringLiteral("AuftragSendFlags hat nur %1 Einträge, Eintrag %2 fehlt")
-                           .arg(f.size())
-                           .arg(k);
+            e = TErgebnis::Fehler(
+                QStringLiteral("AuftragSendFlags hat nur %1 Einträge, Eintrag %2 fehlt")
+                    .arg(f.size())
+                    .arg(k));
             return false;
         }
         return f[k];
     };
     auto text = [&](const QString& t, const char* feld) {
-        if (!Text(e.Auftrag, t)) {
-            e.Fehler = QStringLiteral("Der Text \"%1\" ist länger als 65535 Zeichen")
-                           .arg(QLatin1String(feld));
+        if (!Text(e.Wert, t)) {
+            e = TErgebnis::Fehler(QStringLiteral("Der Text \"%1\" ist länger als 65535 Zeichen")
+                                      .arg(QLatin1String(feld)));
         }
     };
-    QByteArray& b = e.Auftrag;
+    QByteArray& b = e.Wert;
     TAuftrag& a = d.Auftrag;
     const std::pair<const char*, const QString*> texte[] = {
         {"AuftragName", &a.AuftragName}, {"Firma", &a.Firma},         {"Abteilung", &a.Abteilung},
@@ -85,7 +86,7 @@ TAuftragErgebnis AuftragErzeugen(TMessDatei& d, double jetzt) {
                 continue;
             }
             if (!r) {
-                e.Fehler = QStringLiteral("Zu Kanal %1 gibt es keine Messreihe").arg(c);
+                e = TErgebnis::Fehler(QStringLiteral("Zu Kanal %1 gibt es keine Messreihe").arg(c));
                 break;
             }
             switch (k) {
@@ -119,8 +120,14 @@ TAuftragErgebnis AuftragErzeugen(TMessDatei& d, double jetzt) {
     return e;
 }
 
-TBerechnungen Berechnungen(const TMessDatei& d, const TSprachTexte& texte) {
-    TBerechnungen e;
+TErgebnisWert<TBerechnungen> Berechnungen(const TMessDatei& d, const TSprachTexte& texte) {
+    TErgebnisWert<TBerechnungen> ergebnis;
+    TBerechnungen& e = ergebnis.Wert;
+    // A failure keeps the figures computed so far.
+    auto fehler = [&ergebnis](const QString& meldung) {
+        static_cast<TErgebnis&>(ergebnis) = TErgebnis::Fehler(meldung);
+        return ergebnis;
+    };
     quint64 speicher = 0;
     for (int i = 0; i < d.Messreihen.size(); ++i) {
         const TMessreihe& r = d.Messreihen[i];
@@ -135,24 +142,21 @@ TBerechnungen Berechnungen(const TMessDatei& d, const TSprachTexte& texte) {
     }
     speicher += quint64(d.Auftrag.AbstandZeitstempel) * 8;
     if (speicher > 0xFFFFFFFFu) {
-        e.Fehler = QStringLiteral("Der Speicherbedarf von %1 Bytes übersteigt den Zahlenbereich")
-                       .arg(speicher);
-        return e;
+        return fehler(QStringLiteral("Der Speicherbedarf von %1 Bytes übersteigt den Zahlenbereich")
+                          .arg(speicher));
     }
     e.Speicherbedarf = quint32(speicher);
     if (d.Speicher == 0) {
-        e.Fehler = QStringLiteral("Die Speichergröße des Geräts ist 0: der Anteil lässt sich "
-                                  "nicht berechnen");
-        return e;
+        return fehler(QStringLiteral("Die Speichergröße des Geräts ist 0: der Anteil lässt sich "
+                                     "nicht berechnen"));
     }
     e.Prozent = double(e.Speicherbedarf) / double(d.Speicher) * 100.0;
     e.Fortschritt = int(std::trunc(e.Prozent));
     e.Rot = e.Prozent > 100.0;
 
     if (d.Messfrequenz == 0) {
-        e.Fehler = QStringLiteral("Die Messfrequenz ist 0: die Messdauer lässt sich nicht "
-                                  "berechnen");
-        return e;
+        return fehler(QStringLiteral("Die Messfrequenz ist 0: die Messdauer lässt sich nicht "
+                                     "berechnen"));
     }
     const double t = double(d.Auftrag.MessTakte) / (d.Messfrequenz * 86400.0);
     const double tage = std::trunc(t);
@@ -166,5 +170,5 @@ TBerechnungen Berechnungen(const TMessDatei& d, const TSprachTexte& texte) {
                   texte.StundenKurzText + u' ' + zahl(minuten) + u' ' + texte.MinutenKurzText +
                   u' ' + zahl(sekunden) + u'.' + zahl(ms).rightJustified(3, u'0') + u' ' +
                   texte.SekundenKurzText;
-    return e;
+    return ergebnis;
 }

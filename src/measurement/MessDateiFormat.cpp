@@ -367,10 +367,10 @@ TLeseErgebnis MessDatenLesen(QByteArrayView bytes, const TKopfInfo& kopf, TMessD
     for (const TQuelle& q : quellen) {
         alleWerte += werteDerReihe(q);
     }
-    const QString zuViel = Arbeitsspeicher::Pruefen(
+    const TErgebnis platz = Arbeitsspeicher::Pruefen(
         16 * alleWerte, QStringLiteral("Das Lesen von %1 Messwerten").arg(alleWerte));
-    if (!zuViel.isEmpty()) {
-        return TLeseErgebnis::Fehler(zuViel, start);
+    if (!platz) {
+        return TLeseErgebnis::Fehler(platz.Meldung, start);
     }
     for (TQuelle& q : quellen) {
         const qint64 n = werteDerReihe(q);

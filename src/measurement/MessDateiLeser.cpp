@@ -75,9 +75,10 @@ bool MessDateiPruefen(TShellKontext& app, const QString& datei, TMessDatei& arbe
     if (!IstMessDatei(datei, app.AppConst.GeraeteListe)) {
         return false;
     }
-    // A catalogue entry that cannot be read makes the file unusable as well.
+    // A catalogue entry with a faulty value makes the file unusable as well; a missing file or
+    // section, told to the user by the catalogue, does not stop it.
     const TErgebnis g = GeraetLesen(app, app.AppConst.Geraet, arbeit);
-    return g.Meldung.isEmpty();
+    return g || g.Gezeigt;
 }
 
 namespace {
@@ -172,11 +173,11 @@ TLeseErgebnis RohLesen(TShellKontext& app, const QString& datei, TMessDatei& zie
     // them over (DateiInDiagramm), a third, each allocated at its exact size. Measured for
     // `orvan-cli graph` with 10, 20 and 40 MB: the peak address space grows by 24.0 bytes
     // per input byte. The bytes themselves are read a block at a time.
-    const QString zuViel =
+    const TErgebnis platz =
         Arbeitsspeicher::Pruefen(kRohBytesJeByte * groesse + kRohBlock,
                                  QStringLiteral("Der Import von %1 Bytes").arg(groesse));
-    if (!zuViel.isEmpty()) {
-        return MitDatei(TLeseErgebnis::Fehler(zuViel, -1), datei);
+    if (!platz) {
+        return MitDatei(TLeseErgebnis::Fehler(platz.Meldung, -1), datei);
     }
 
     // The modification time as the old file systems kept it: local time in 2-second steps.
@@ -266,9 +267,9 @@ TLeseErgebnis MessDateiLesen(TShellKontext& app, const QString& datei, bool nurA
 
 TLeseErgebnis MessDateiGanz(const QString& datei, const QStringList& geraeteListe) {
     if (!IstMessDatei(datei, geraeteListe)) {
-        return MitDatei(TLeseErgebnis::Fehler(
-                            QStringLiteral("keine Messdatei eines bekannten Gerätetyps"), -1),
-                        datei);
+        return MitDatei(
+            TLeseErgebnis::Fehler(QStringLiteral("keine Messdatei eines bekannten Gerätetyps"), -1),
+            datei);
     }
     try {
         TMessDatei d;
@@ -280,12 +281,12 @@ TLeseErgebnis MessDateiGanz(const QString& datei, const QStringList& geraeteList
         }
         // The reader takes missing bytes as zeros; a whole file has none missing.
         if (groesse < kopf.Gesamtlaenge) {
-            return MitDatei(TLeseErgebnis::Fehler(
-                                QStringLiteral("Die Datei hält %1 der angekündigten %2 Bytes")
-                                    .arg(groesse)
-                                    .arg(kopf.Gesamtlaenge),
-                                groesse),
-                            datei);
+            return MitDatei(
+                TLeseErgebnis::Fehler(QStringLiteral("Die Datei hält %1 der angekündigten %2 Bytes")
+                                          .arg(groesse)
+                                          .arg(kopf.Gesamtlaenge),
+                                      groesse),
+                datei);
         }
         return {};
     } catch (const std::bad_alloc&) {

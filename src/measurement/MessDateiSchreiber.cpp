@@ -96,9 +96,9 @@ TLeseErgebnis MessDateiSchreiben(const QString& datei, bool alsAuftrag, const TM
         e.Meldung = datei + QStringLiteral(": ") + e.Meldung;
         return e;
     }
-    if (const TErgebnis e = TSpeicherDatei::Alles(datei, bytes); !e) {
+    if (const TErgebnis s = TSpeicherDatei::Alles(datei, bytes); !s) {
         return TLeseErgebnis::Fehler(
-            datei + QStringLiteral(": Die Datei lässt sich nicht schreiben: ") + e.Meldung, -1);
+            datei + QStringLiteral(": Die Datei lässt sich nicht schreiben: ") + s.Meldung, -1);
     }
     return {};
 }

@@ -60,13 +60,14 @@ qint64 Verfuegbar() {
     return frei;
 }
 
-QString Pruefen(qint64 bytes, const QString& wofuer) {
+TErgebnis Pruefen(qint64 bytes, const QString& wofuer) {
     const qint64 frei = Verfuegbar();
     if (bytes <= frei) {
         return {};
     }
-    return QStringLiteral("Zu wenig Arbeitsspeicher: %1 braucht %2 MB, verfügbar sind %3 MB")
-        .arg(wofuer, Megabyte(bytes), Megabyte(frei));
+    return TErgebnis::Fehler(
+        QStringLiteral("Zu wenig Arbeitsspeicher: %1 braucht %2 MB, verfügbar sind %3 MB")
+            .arg(wofuer, Megabyte(bytes), Megabyte(frei)));
 }
 
 QString ErschoepftText() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TErgebnis.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,9 +15,9 @@ namespace Arbeitsspeicher {
 // Bytes that may still be allocated; a very large number where the system does not say.
 qint64 Verfuegbar();
 
-// Empty when `bytes` more fit, otherwise the message that says how much `wofuer` would need
-// and how much there is.
-QString Pruefen(qint64 bytes, const QString& wofuer);
+// Fails when `bytes` more do not fit, with the message that says how much `wofuer` would
+// need and how much there is.
+TErgebnis Pruefen(qint64 bytes, const QString& wofuer);
 
 // The message for an allocation that failed all the same.
 QString ErschoepftText();

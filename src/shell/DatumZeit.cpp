@@ -156,12 +156,16 @@ QString Formatieren(const QString& muster, double wert) {
     return text;
 }
 
-std::optional<double> Lesen(const QString& text, const QString& muster, double jetzt) {
+TErgebnisWert<double> Lesen(const QString& text, const QString& muster, double jetzt) {
     TTeile t;
     bool mitDatum = false;
     int jahrZiffern = 4;
     QChar letzterBuchstabe;
     qsizetype p = 0; // position in the text
+    const auto passtNicht = [&] {
+        return TErgebnis::Fehler(
+            QStringLiteral("\"%1\" passt nicht zum Muster \"%2\"").arg(text, muster), p);
+    };
     auto zahlLesen = [&](int maxZiffern) -> std::optional<int> {
         while (p < text.size() && text[p] == u' ') {
             ++p;
@@ -185,7 +189,7 @@ std::optional<double> Lesen(const QString& text, const QString& muster, double j
             const qsizetype bis = ende < 0 ? muster.size() : ende;
             const QString literal = muster.mid(i + 1, bis - i - 1);
             if (text.mid(p, literal.size()) != literal) {
-                return std::nullopt;
+                return passtNicht();
             }
             p += literal.size();
             i = bis + 1;
@@ -204,21 +208,21 @@ std::optional<double> Lesen(const QString& text, const QString& muster, double j
         case u'D':
             mitDatum = true;
             if (!(wert = zahlLesen(2))) {
-                return std::nullopt;
+                return passtNicht();
             }
             t.Tag = *wert;
             break;
         case u'M':
             mitDatum = true;
             if (!(wert = zahlLesen(2))) {
-                return std::nullopt;
+                return passtNicht();
             }
             t.Monat = *wert;
             break;
         case u'Y':
             mitDatum = true;
             if (!(wert = zahlLesen(4))) {
-                return std::nullopt;
+                return passtNicht();
             }
             t.Jahr = *wert;
             if (jahrZiffern <= 2) {
@@ -230,7 +234,7 @@ std::optional<double> Lesen(const QString& text, const QString& muster, double j
         case u'S':
         case u'Z':
             if (!(wert = zahlLesen(token == u'Z' ? 3 : 2))) {
-                return std::nullopt;
+                return passtNicht();
             }
             (token == u'H'   ? t.Stunde
              : token == u'N' ? t.Minute
@@ -246,7 +250,7 @@ std::optional<double> Lesen(const QString& text, const QString& muster, double j
             } else if (p < text.size() && text[p] == erwartet) {
                 ++p;
             } else {
-                return std::nullopt;
+                return passtNicht();
             }
             break;
         }
@@ -257,14 +261,17 @@ std::optional<double> Lesen(const QString& text, const QString& muster, double j
         ++p;
     }
     if (p != text.size()) {
-        return std::nullopt;
+        return passtNicht();
     }
     if (!mitDatum) {
         t.Jahr = 1899;
         t.Monat = 12;
         t.Tag = 30;
     }
-    return Kodieren(t);
+    if (const auto wert = Kodieren(t)) {
+        return *wert;
+    }
+    return TErgebnis::Fehler(QStringLiteral("\"%1\" ist kein gültiger Zeitpunkt").arg(text));
 }
 
 } // namespace DatumZeit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TErgebnis.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -30,8 +32,9 @@ double AusQDateTime(const QDateTime& zeit);
 QDateTime NachQDateTime(double wert);
 
 QString Formatieren(const QString& muster, double wert);
-// Reads `text` by `muster`; a two-digit year lies in the century of `jetzt`.
-std::optional<double> Lesen(const QString& text, const QString& muster, double jetzt);
+// Reads `text` by `muster`; a two-digit year lies in the century of `jetzt`. Fails, at the
+// character where the text stops matching, or for a date that does not exist.
+TErgebnisWert<double> Lesen(const QString& text, const QString& muster, double jetzt);
 
 // ISO 8601 as loggers and scripts write it: yyyy-MM-dd, optionally followed by "T" or one
 // blank and HH:mm[:ss[.fraction]], optionally followed by "Z" or an offset +HH:mm, +HHmm or

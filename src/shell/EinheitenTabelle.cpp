@@ -45,38 +45,40 @@ bool NameSpeicherbar(const QString& name) {
            !name.startsWith(u'[');
 }
 
-TPruefung ZellePruefen(const TZeilen& zeilen, int zeile, int spalte, const TSprachTexte& texte) {
+TErgebnis ZellePruefen(const TZeilen& zeilen, int zeile, int spalte, const TSprachTexte& texte) {
     const QString text = Zelle(zeilen, zeile, spalte);
     switch (spalte) {
     case Name: {
         if (text.isEmpty()) {
-            return {Meldung::EinheitenName, QString()};
+            return TErgebnis::FehlerNummer(Meldung::EinheitenName, QString());
         }
         for (int i = 0; i < zeilen.size(); ++i) {
             if (i != zeile && Zelle(zeilen, i, Name) == text) {
-                return {Meldung::EinheitenName, text};
+                return TErgebnis::FehlerNummer(Meldung::EinheitenName, text);
             }
         }
         if (!NameSpeicherbar(text)) {
-            return {Meldung::EinheitenName,
-                    text + QStringLiteral(" - ") + texte.EinheitNameUngueltigText};
+            return TErgebnis::FehlerNummer(Meldung::EinheitenName,
+                                           text + QStringLiteral(" - ") +
+                                               texte.EinheitNameUngueltigText);
         }
         return {};
     }
     case Faktor: {
         const auto zahl = Zahlen::GleitzahlLesen(text);
         if (!zahl) {
-            return {Meldung::NurZeichen, texte.ZahlenText};
+            return TErgebnis::FehlerNummer(Meldung::NurZeichen, texte.ZahlenText);
         }
         if (*zahl <= 0) {
-            return {Meldung::NurZeichen,
-                    QStringLiteral(" ") + texte.ZahlenText + QStringLiteral(" >0")};
+            return TErgebnis::FehlerNummer(Meldung::NurZeichen, QStringLiteral(" ") +
+                                                                    texte.ZahlenText +
+                                                                    QStringLiteral(" >0"));
         }
         return {};
     }
     case Offset:
         if (!Zahlen::GleitzahlLesen(text)) {
-            return {Meldung::NurZeichen, texte.ZahlenText};
+            return TErgebnis::FehlerNummer(Meldung::NurZeichen, texte.ZahlenText);
         }
         return {};
     default:
@@ -136,12 +138,12 @@ TListenErgebnis Liste(const TZeilen& zeilen, const TSprachTexte& texte) {
             z[i][Offset] = QStringLiteral("0");
         }
         for (const int spalte : {int(Name), int(Faktor), int(Offset)}) {
-            const TPruefung p = ZellePruefen(z, i, spalte, texte);
-            if (!p.Gut()) {
-                ergebnis.Fehler = p;
+            const TErgebnis p = ZellePruefen(z, i, spalte, texte);
+            if (!p) {
+                static_cast<TErgebnis&>(ergebnis) = p;
                 ergebnis.Zeile = i;
                 ergebnis.Spalte = spalte;
-                ergebnis.Liste.clear();
+                ergebnis.Wert.clear();
                 return ergebnis;
             }
         }
@@ -151,9 +153,9 @@ TListenErgebnis Liste(const TZeilen& zeilen, const TSprachTexte& texte) {
         e.Faktor = Zahlen::GleitzahlLesen(z[i][Faktor]).value_or(1.0);
         e.Offset = Zahlen::GleitzahlLesen(z[i][Offset]).value_or(0.0);
         e.Bezug = z[i][Bezug];
-        ergebnis.Liste.append(e);
+        ergebnis.Wert.append(e);
     }
-    NeutraleEinheitEinfuegen(ergebnis.Liste);
+    NeutraleEinheitEinfuegen(ergebnis.Wert);
     return ergebnis;
 }
 

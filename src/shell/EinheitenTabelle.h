@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TEinheiten.h"
+#include "shell/TErgebnis.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,21 +19,15 @@ enum TSpalte : int { Name = 0, Zeichen, Faktor, Offset, Bezug, SpaltenAnzahl };
 // One row per unit, five cell texts each.
 using TZeilen = QVector<QStringList>;
 
-// The outcome of a check: message 36 or 37 with its text, or 0 when the cell is fine.
-struct TPruefung {
-    int Nachricht = 0;
-    QString Text;
-    bool Gut() const { return Nachricht == 0; }
-};
-
 // The rows of a unit list, factor and offset in the general number format; a list without
 // units gives one empty row, so that there is a row to type into.
 TZeilen Zeilen(const TEinheitenListe& liste);
 
 // The check of cell (zeile, spalte) when the selection leaves it. Names must be non-empty,
 // unique (exact comparison) and usable as a key of the configuration file; factors must be
-// numbers above 0, offsets numbers; symbol and reference take anything.
-TPruefung ZellePruefen(const TZeilen& zeilen, int zeile, int spalte, const TSprachTexte& texte);
+// numbers above 0, offsets numbers; symbol and reference take anything. A failure carries
+// message 36 or 37 (Nummer) and its text.
+TErgebnis ZellePruefen(const TZeilen& zeilen, int zeile, int spalte, const TSprachTexte& texte);
 
 // Why a name cannot be stored as a key of the configuration file, or empty when it can: a
 // "=" would split the line, a leading ";" or "[" makes it a comment or a section, and a comma
@@ -51,10 +46,9 @@ void Sortieren(TZeilen& zeilen, int spalte);
 // The unit list of the rows, in row order, with the neutral unit in front unless a row holds
 // it. A row whose cells are all empty is left out; a factor cell left empty counts as 1, an
 // offset cell left empty as 0 (rows never visited). Any other faulty cell stops the
-// conversion: `Fehler` says what, `Zeile`/`Spalte` where.
-struct TListenErgebnis {
-    TEinheitenListe Liste;
-    TPruefung Fehler;
+// conversion: the failure says what (as ZellePruefen), `Zeile`/`Spalte` where, and the list
+// is empty.
+struct TListenErgebnis : TErgebnisWert<TEinheitenListe> {
     int Zeile = -1;
     int Spalte = -1;
 };

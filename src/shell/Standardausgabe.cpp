@@ -1,5 +1,7 @@
 #include "shell/Standardausgabe.h"
 
+#include "shell/TErgebnis.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,10 +14,11 @@ bool gAbgeschlossen = false;
 // The reason of the first failure on standard output, when it was seen as it happened.
 QString gGrund;
 
-// Empties the stream's buffer and, with `schliessen`, closes it. Returns false when any
-// write to it failed, now or before; `grund` then holds the system's reason when it is known.
-bool Leeren(std::FILE* strom, bool schliessen, QString& grund) {
+// Empties the stream's buffer and, with `schliessen`, closes it. Fails when any write to it
+// failed, now or before, with the system's reason when it is known (else an empty text).
+TErgebnis Leeren(std::FILE* strom, bool schliessen) {
     bool ok = std::ferror(strom) == 0;
+    QString grund;
     errno = 0;
     if (std::fflush(strom) != 0) {
         ok = false;
@@ -32,7 +35,7 @@ bool Leeren(std::FILE* strom, bool schliessen, QString& grund) {
             }
         }
     }
-    return ok;
+    return ok ? TErgebnis() : TErgebnis::Fehler(grund);
 }
 
 } // namespace
@@ -60,8 +63,8 @@ int Abschliessen(int ergebnis) {
     }
     gAbgeschlossen = true;
     const int fehler = ergebnis != 0 ? ergebnis : kSchreibfehler;
-    QString grund;
-    const bool ausgabe = Leeren(stdout, true, grund);
+    const TErgebnis ausgabe = Leeren(stdout, true);
+    QString grund = ausgabe.Meldung;
     if (grund.isEmpty()) {
         grund = gGrund;
     }
@@ -72,8 +75,7 @@ int Abschliessen(int ergebnis) {
                 .toUtf8();
         std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stderr);
     }
-    QString egal;
-    const bool fehlerausgabe = Leeren(stderr, false, egal);
+    const bool fehlerausgabe = bool(Leeren(stderr, false));
     return ausgabe && fehlerausgabe ? ergebnis : fehler;
 }
 

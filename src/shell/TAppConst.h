@@ -47,7 +47,6 @@ struct TAppConst {
     // The device behind port number N on this machine (key "ComN" of section "Hardware");
     // a number without entry stands for the N-th serial port, /dev/ttyS(N-1).
     QMap<int, QString> PortGeraete;
-    bool GeraetOnline = false;
     QString Geraet = QStringLiteral("unbekannt");
     QStringList GeraeteListe;
     bool LogFile = false;

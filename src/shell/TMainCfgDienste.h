@@ -41,6 +41,8 @@ struct TMainCfgDienste {
     // hands back "dd.mm.yyyy hh:nn:ss" or "-"; setting sends its parameter (empty: now).
     std::function<bool(QString& parameter)> UhrLesen;
     std::function<bool(QString& parameter)> UhrSetzen;
+    // Whether the instrument counts as connected (after the clock was read or not).
+    std::function<void(bool online)> OnlineSetzen;
     // The serial ports present now.
     std::function<QList<TSeriellerPortInfo>()> PortsVorhanden;
 

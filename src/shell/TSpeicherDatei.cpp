@@ -67,7 +67,6 @@ bool TSpeicherDatei::Schreiben(const char* daten, qsizetype anzahl) {
             FDatei.cancelWriting();
             return false;
         }
-        FGeschrieben += geschrieben;
         daten += geschrieben;
         anzahl -= geschrieben;
     }

@@ -37,7 +37,6 @@ public:
     bool Ok() const { return FFehler.isEmpty(); }
     // Why it failed, in words for the user (empty while all is well).
     const QString& Fehler() const { return FFehler; }
-    qint64 Geschrieben() const { return FGeschrieben; }
 
     // Writes `bytes` as the whole content of `pfad`; on failure the reason in the result.
     static TErgebnis Alles(const QString& pfad, const QByteArray& bytes);
@@ -48,6 +47,5 @@ private:
     QString FPfad;
     QSaveFile FDatei;
     QString FFehler;
-    qint64 FGeschrieben = 0;
     bool FOffen = false;
 };

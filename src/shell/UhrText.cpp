@@ -16,7 +16,10 @@ std::optional<double> AntwortLesen(const QString& text, double jetzt) {
             return std::nullopt;
         }
     }
-    return DatumZeit::Lesen(text, QStringLiteral("dd.mm.yyyy hh:nn:ss"), jetzt);
+    if (const auto wert = DatumZeit::Lesen(text, QStringLiteral("dd.mm.yyyy hh:nn:ss"), jetzt)) {
+        return *wert;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> FeldLesen(const QString& text, const QString& datumKurz,
@@ -24,7 +27,7 @@ std::optional<double> FeldLesen(const QString& text, const QString& datumKurz,
     const QString mitZeit = datumKurz + QStringLiteral(" ") + zeitKurz;
     for (const QString& muster : {mitZeit, mitZeit + QStringLiteral(".zzz"), datumKurz}) {
         if (const auto wert = DatumZeit::Lesen(text.trimmed(), muster, jetzt)) {
-            return wert;
+            return *wert;
         }
     }
     return std::nullopt;

@@ -1,5 +1,4 @@
 #include "CliLauf.h"
-#include "cli/MessDateiJson.h"
 #include "measurement/MessDateiSchreiber.h"
 #include "shell/DatumZeit.h"
 

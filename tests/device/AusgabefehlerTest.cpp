@@ -271,9 +271,9 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Ausgabefehler,
                          ::testing::Combine(::testing::ValuesIn(kZeilen),
                                             ::testing::Values(TSenke::DevFull,
                                                               TSenke::VollesDateisystem)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == TSenke::DevFull ? "_DevFull"
+                         [](const auto& zeile) {
+                             return std::string(std::get<0>(zeile.param).Name) +
+                                    (std::get<1>(zeile.param) == TSenke::DevFull ? "_DevFull"
                                                                                 : "_FullFs");
                          });
 

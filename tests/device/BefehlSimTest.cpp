@@ -86,7 +86,7 @@ TEST(BefehlSim, MemoryTestClearAndAbort) {
     QString p;
     EXPECT_TRUE(t.Befehl(Arg("T01"), p));
     EXPECT_TRUE(t.Zeilen.contains(x.SpeicherVollText));
-    EXPECT_FALSE(t.Heim.App.AppConst.GeraetOnline);
+    EXPECT_FALSE(t.Heim.App.Geraete.Online());
 
     t.Zeilen.clear();
     QString leeren;
@@ -137,7 +137,7 @@ TEST(BefehlSim, ReadDataShowsTheAnnouncedCount) {
                                      x.DatenAnzahlText + QString::number(messung.size()),
                                      x.GeraeteEmpfangEndeText}));
     EXPECT_EQ(t.GaugeMaximum, messung.size());
-    EXPECT_FALSE(t.Heim.App.AppConst.GeraetOnline);
+    EXPECT_FALSE(t.Heim.App.Geraete.Online());
 }
 
 TEST(BefehlSim, SendJobAsksAndNestsAbortReadAndClear) {
@@ -197,7 +197,7 @@ TEST(BefehlSim, FaultsOfTheInstrument) {
         t.Heim.Schreiben(ziel, "old");
         const auto gelesen =
             GeraetDatenLesen(t.Heim.App, t.Heim.App.Geraete, t.Heim.App.AktuellesGeraet, ziel);
-        EXPECT_EQ(gelesen.has_value(), f.Ergebnis);
+        EXPECT_EQ(bool(gelesen), f.Ergebnis);
         EXPECT_EQ(t.Heim.Benutzer.Nummern(), f.Nachrichten) << t.Sim->Meldungen().toStdString();
         EXPECT_EQ(t.Heim.Lesen(ziel).startsWith(messung), f.Ergebnis);
         if (!f.Ergebnis) {
@@ -207,7 +207,7 @@ TEST(BefehlSim, FaultsOfTheInstrument) {
         QStringList dateien = QDir(t.Heim.DatenPfad()).entryList(QDir::Files);
         dateien.removeIf([](const QString& n) { return n.contains(u"_unvollstaendig"); });
         EXPECT_EQ(dateien, QStringList{"alt.ome"});
-        EXPECT_FALSE(t.Heim.App.AppConst.GeraetOnline);
+        EXPECT_FALSE(t.Heim.App.Geraete.Online());
     }
     // The program goes on: a fresh instrument answers the next run.
     TSimLauf t;

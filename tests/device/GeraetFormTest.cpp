@@ -67,7 +67,7 @@ TEST(GeraetForm, CancelDuringClearEndsTheRun) {
     GeraetBefehl(t.Heim.App, t.Heim.App.Geraete, t.Heim.App.AktuellesGeraet, Arg("L01"), p,
                  t.Heim.App.AktuellesGeraet, true, true);
     EXPECT_LT(uhr.elapsed(), 10000); // not the 30 s the instrument would take
-    EXPECT_FALSE(t.Heim.App.AppConst.GeraetOnline);
+    EXPECT_FALSE(t.Heim.App.Geraete.Online());
 }
 
 // A read-out that breaks off: on the user's cancel the dialog closes and no error is shown

@@ -37,7 +37,7 @@ TEST(MainCfgUhrSim, ClockIsReadAndSetThroughTheDialog) {
     EXPECT_TRUE(hw.LbeDatumUhr->text().startsWith(QStringLiteral("24.12.2002 12:30:4")))
         << hw.LbeDatumUhr->text().toStdString();
     EXPECT_TRUE(hw.LbeDatumUhr->isEnabled());
-    EXPECT_TRUE(a.GeraetOnline);
+    EXPECT_TRUE(t.Heim.App.Geraete.Online());
 
     // The field as typed, in the short formats: the instrument gets "hh:nn:ss dd.mm.yy".
     hw.LbeDatumUhr->setText(QStringLiteral("08.12.26 22:15:30"));
@@ -61,7 +61,7 @@ TEST(MainCfgUhrSim, SilentInstrumentGivesMessage17AndNoClock) {
     EXPECT_EQ(heim.Benutzer.Nummern(), (QList<int>{17, 31}));
     EXPECT_EQ(hw.LbeDatumUhr->text(), QString());
     EXPECT_FALSE(hw.LbeDatumUhr->isEnabled());
-    EXPECT_FALSE(heim.App.AppConst.GeraetOnline);
+    EXPECT_FALSE(heim.App.Geraete.Online());
 
     heim.Benutzer.Gezeigt.clear();
     hw.LbeDatumUhr->setText(QStringLiteral("08.12.26 22:15:30"));

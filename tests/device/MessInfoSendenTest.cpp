@@ -65,7 +65,7 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
         t.Heim.Benutzer.Dateien = {Arg("ausgelesen.ome")};
 
         TMessInfoForm dialog(app, app.ArbeitsDatei, app.Speicherbedarf);
-        TSendeErgebnis ergebnis;
+        TErgebnisWert<TSendung> ergebnis = TErgebnis::Fehler(QStringLiteral("nicht gesendet"));
         QObject::connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht, [&] {
             ergebnis = AuftragSenden(app, app.Geraete, app.AktuellesGeraet, app.ArbeitsDatei);
         });
@@ -73,10 +73,10 @@ TEST(MessInfoSenden, EachStateAndAnswerOfTheSendJobFlow) {
         ASSERT_TRUE(dialog.BtnAuftragSenden->isEnabled());
         dialog.LbeAuftragName->setText(Arg("Prüfung"));
         dialog.BtnAuftragSendenClick();
-        ASSERT_TRUE(ergebnis.Gebaut) << ergebnis.Fehler.toStdString();
+        ASSERT_TRUE(ergebnis) << ergebnis.Meldung.toStdString();
         EXPECT_EQ(t.Heim.Benutzer.Nummern(), fall.Nachrichten);
         TMessDatei kopie = app.ArbeitsDatei;
-        const QByteArray nutzlast = AuftragErzeugen(kopie, app.ArbeitsDatei.Auftrag.Start).Auftrag;
+        const QByteArray nutzlast = AuftragErzeugen(kopie, app.ArbeitsDatei.Auftrag.Start).Wert;
         const QString gemeldet = Arg("job of %1 characters").arg(nutzlast.size());
         EXPECT_EQ(t.Sim->Meldungen().contains(gemeldet), fall.Gesendet)
             << t.Sim->Meldungen().toStdString();

@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          TArt::Export, TArt::Empfang, TArt::Protokoll),
                        ::testing::Values(TFehler::Voll, TFehler::NurLesen, TFehler::Verzeichnis,
                                          TFehler::Fifo, TFehler::Geraet)),
-    [](const auto& info) {
-        return std::string(Name(std::get<0>(info.param))) + "_" + Name(std::get<1>(info.param));
+    [](const auto& zeile) {
+        return std::string(Name(std::get<0>(zeile.param))) + "_" + Name(std::get<1>(zeile.param));
     });
 
 } // namespace

@@ -12,7 +12,7 @@ public:
     QByteArray Gesendet;
 
 protected:
-    bool GeraetOeffnen(const TPortEinstellungen&, QString&) override { return true; }
+    TErgebnis GeraetOeffnen(const TPortEinstellungen&) override { return {}; }
     void GeraetSchliessen() override {}
     bool GeraetSchreiben(const QByteArray& daten) override;
     QByteArray GeraetLesen(int ms) override;

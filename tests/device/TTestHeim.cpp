@@ -36,7 +36,9 @@ TTestHeim::TTestHeim(int wartezeitMs) {
     a.DatenPfad = DatenPfad();
     a.Geraet = QStringLiteral("TypA");
     GeraeteListeLesen(App, a.GeraeteListe);
-    GeraetLesen(App, a.Geraet, App.AktuellesGeraet);
+    // The catalogue written above must read: every device test stands on it.
+    const TErgebnis gelesen = GeraetLesen(App, a.Geraet, App.AktuellesGeraet);
+    EXPECT_TRUE(gelesen) << gelesen.Meldung.toStdString();
 }
 
 void TTestHeim::Schreiben(const QString& pfad, const QByteArray& daten) const {

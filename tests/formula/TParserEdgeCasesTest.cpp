@@ -241,8 +241,8 @@ TEST_P(EdgeCase, GivesValueOrError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formula, EdgeCase, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.Name);
+                         [](const testing::TestParamInfo<Case>& zeile) {
+                             return std::string(zeile.param.Name);
                          });
 
 } // namespace

@@ -57,14 +57,28 @@ TEST(Berechnungsformel, References) {
         {"M99999999999", std::nullopt},
     };
     for (const TFall& f : faelle) {
-        QString fehler;
-        EXPECT_EQ(Berechnungsformel::Bezuege(QLatin1String(f.Formel), &fehler), f.Bezuege)
-            << f.Formel;
-        EXPECT_EQ(fehler.isEmpty(), f.Bezuege.has_value()) << f.Formel;
+        const TErgebnisWert<QVector<int>> r = Berechnungsformel::Bezuege(QLatin1String(f.Formel));
+        EXPECT_EQ(r ? std::optional<QVector<int>>(r.Wert) : std::nullopt, f.Bezuege) << f.Formel;
+        EXPECT_EQ(r.Meldung.isEmpty(), f.Bezuege.has_value()) << f.Formel;
     }
     EXPECT_EQ(Berechnungsformel::Formel("Summe=M0+M1"), QStringLiteral("M0+M1"));
     EXPECT_EQ(Berechnungsformel::Formel("a=b=M1"), QStringLiteral("b=M1"));
     EXPECT_EQ(Berechnungsformel::Formel("M1*2"), QStringLiteral("M1*2"));
+}
+
+TEST(Berechnungsformel, AFaultyReferenceNamesItsPlace) {
+    struct TFall {
+        const char* Formel;
+        qint64 Position; // the index of the M without a number
+    };
+    const TFall faelle[] = {{"M+1", 0}, {"2*M1+Mx", 5}, {"M1M2", 2}};
+    for (const TFall& f : faelle) {
+        const TErgebnisWert<QVector<int>> r = Berechnungsformel::Bezuege(QLatin1String(f.Formel));
+        ASSERT_FALSE(r) << f.Formel;
+        EXPECT_EQ(r.Position, f.Position) << f.Formel;
+        EXPECT_TRUE(r.Meldung.contains(QStringLiteral("Stelle %1").arg(f.Position + 1)))
+            << r.Meldung.toStdString();
+    }
 }
 
 TEST_F(KurveBerechnenTest, SumOfTwoSeriesWithOffsetAndFactor) {

@@ -390,7 +390,10 @@ TEST(TextImport, CurvesIntoTheGraph) {
     ASSERT_TRUE(TextLesen(QByteArray("Zeit;A [°C];B [°C]\n01.02.2024 10:00:00;1;2\n"
                                      "01.02.2024 09:00:00;3;4\n"),
                           kErkennen, daten));
-    const TEinheitenListe einheiten = {{QStringLiteral("Celsius"), QStringLiteral("°C")}};
+    TEinheiten celsius;
+    celsius.Name = QStringLiteral("Celsius");
+    celsius.Zeichen = QStringLiteral("°C");
+    const TEinheitenListe einheiten = {celsius};
     TDiagramm d;
     TextInDiagramm(daten, TKurve{}, einheiten, QStringLiteral("/tmp/mess.csv"), d);
     EXPECT_EQ(d.Titel, QStringLiteral("mess.csv"));

@@ -20,9 +20,9 @@ const double kJetzt = Zeit(2025, 1, 1, 12, 0, 0);
 
 TEST(AuftragErzeugen, EveryFlagSet) {
     TMessDatei d = Sendbar("111111111111111111");
-    const TAuftragErgebnis e = AuftragErzeugen(d, kJetzt);
-    ASSERT_TRUE(e) << e.Fehler.toStdString();
-    EXPECT_EQ(e.Auftrag.toHex(' '),
+    const TErgebnisWert<QByteArray> e = AuftragErzeugen(d, kJetzt);
+    ASSERT_TRUE(e) << e.Meldung.toStdString();
+    EXPECT_EQ(e.Wert.toHex(' '),
               Hex("FFFFFFFF 010041 0000 0000 0000 0000 0000 01 00000000 E8030000"
                   "3102030405060000 01 00 000000000000F03F 0000000000000000 01000000"
                   "010042 0300426974")
@@ -32,12 +32,12 @@ TEST(AuftragErzeugen, EveryFlagSet) {
 
 TEST(AuftragErzeugen, FlagsChooseFieldsAndStartMovesToNow) {
     TMessDatei d = Sendbar("100000010000000000");
-    EXPECT_EQ(AuftragErzeugen(d, kJetzt).Auftrag, Hex("FFFFFFFF 01"));
+    EXPECT_EQ(AuftragErzeugen(d, kJetzt).Wert, Hex("FFFFFFFF 01"));
 
     d = Sendbar("000000000010000000");
     d.Auftrag.Start = Zeit(2024, 1, 1, 0, 0, 0, 500);
-    const TAuftragErgebnis e = AuftragErzeugen(d, Zeit(2025, 1, 1, 12, 0, 0, 700));
-    EXPECT_EQ(e.Auftrag, Hex("2501011200000000")) << "milliseconds are never sent";
+    const TErgebnisWert<QByteArray> e = AuftragErzeugen(d, Zeit(2025, 1, 1, 12, 0, 0, 700));
+    EXPECT_EQ(e.Wert, Hex("2501011200000000")) << "milliseconds are never sent";
     EXPECT_EQ(d.Auftrag.Start, Zeit(2025, 1, 1, 12, 0, 0, 700));
 
     // Flags 11 to 17 again for every channel.
@@ -45,7 +45,7 @@ TEST(AuftragErzeugen, FlagsChooseFieldsAndStartMovesToNow) {
     Kanaele(d, 2);
     d.Messreihen = {Reihe(1, "a"), Reihe(1, "b")};
     d.Messreihen[1].Einheit = QString();
-    EXPECT_EQ(AuftragErzeugen(d, kJetzt).Auftrag, Hex("010061 0300426974 010062 0000"));
+    EXPECT_EQ(AuftragErzeugen(d, kJetzt).Wert, Hex("010061 0300426974 010062 0000"));
 }
 
 TEST(AuftragErzeugen, JobsThatCannotBeBuilt) {
@@ -66,10 +66,10 @@ TEST(AuftragErzeugen, JobsThatCannotBeBuilt) {
     for (const auto& f : faelle) {
         TMessDatei d = Sendbar(f.Flags);
         f.Aendern(d);
-        const TAuftragErgebnis e = AuftragErzeugen(d, kJetzt);
+        const TErgebnisWert<QByteArray> e = AuftragErzeugen(d, kJetzt);
         EXPECT_FALSE(e) << f.Name;
-        EXPECT_TRUE(e.Auftrag.isEmpty()) << f.Name;
-        EXPECT_TRUE(e.Fehler.contains(QString::fromUtf8(f.ImFehler))) << e.Fehler.toStdString();
+        EXPECT_TRUE(e.Wert.isEmpty()) << f.Name;
+        EXPECT_TRUE(e.Meldung.contains(QString::fromUtf8(f.ImFehler))) << e.Meldung.toStdString();
     }
 }
 
@@ -82,22 +82,22 @@ TEST(Berechnungen, MemoryShareAndColour) {
     d.Messreihen[2].Aktiv = 0;
     TSprachTexte texte;
     d.Speicher = 4096;
-    TBerechnungen b = Berechnungen(d, texte);
-    ASSERT_TRUE(b) << b.Fehler.toStdString();
-    EXPECT_EQ(b.Speicherbedarf, 4080u);
-    EXPECT_EQ(b.Fortschritt, 99);
-    EXPECT_FALSE(b.Rot);
-    EXPECT_EQ(b.AnzahlReihen, 2);
+    TErgebnisWert<TBerechnungen> b = Berechnungen(d, texte);
+    ASSERT_TRUE(b) << b.Meldung.toStdString();
+    EXPECT_EQ(b->Speicherbedarf, 4080u);
+    EXPECT_EQ(b->Fortschritt, 99);
+    EXPECT_FALSE(b->Rot);
+    EXPECT_EQ(b->AnzahlReihen, 2);
     d.Speicher = 4000;
     b = Berechnungen(d, texte);
-    EXPECT_EQ(b.Speicherbedarf, 4080u);
-    EXPECT_EQ(b.Fortschritt, 102);
-    EXPECT_TRUE(b.Rot);
+    EXPECT_EQ(b->Speicherbedarf, 4080u);
+    EXPECT_EQ(b->Fortschritt, 102);
+    EXPECT_TRUE(b->Rot);
     // A series met when the memory is already full adds nothing.
     d.Speicher = 1000;
     d.Messreihen[2].Aktiv = 1;
-    EXPECT_EQ(Berechnungen(d, texte).Speicherbedarf, 2080u);
-    EXPECT_EQ(Berechnungen(d, texte).AnzahlReihen, 3);
+    EXPECT_EQ(Berechnungen(d, texte)->Speicherbedarf, 2080u);
+    EXPECT_EQ(Berechnungen(d, texte)->AnzahlReihen, 3);
 }
 
 TEST(Berechnungen, Duration) {
@@ -116,7 +116,7 @@ TEST(Berechnungen, Duration) {
         TMessDatei d = BeispielAuftrag();
         d.Auftrag.MessTakte = f.Takte;
         d.Messfrequenz = double(f.Takt) / f.Teiler;
-        EXPECT_EQ(Berechnungen(d, texte).Messdauer.toStdString(), f.Text);
+        EXPECT_EQ(Berechnungen(d, texte)->Messdauer.toStdString(), f.Text);
     }
 }
 
@@ -124,15 +124,15 @@ TEST(Berechnungen, FiguresThatCannotBeComputed) {
     TSprachTexte texte;
     TMessDatei d = BeispielAuftrag();
     d.Speicher = 0;
-    TBerechnungen b = Berechnungen(d, texte);
+    TErgebnisWert<TBerechnungen> b = Berechnungen(d, texte);
     EXPECT_FALSE(b);
-    EXPECT_TRUE(b.Fehler.contains("Speicher"));
-    EXPECT_TRUE(b.Messdauer.isEmpty());
+    EXPECT_TRUE(b.Meldung.contains("Speicher"));
+    EXPECT_TRUE(b->Messdauer.isEmpty());
     d = BeispielAuftrag();
     d.Messfrequenz = 0;
     b = Berechnungen(d, texte);
     EXPECT_FALSE(b);
-    EXPECT_TRUE(b.Fehler.contains("Messfrequenz"));
+    EXPECT_TRUE(b.Meldung.contains("Messfrequenz"));
     d = BeispielAuftrag();
     d.Speicher = 0xFFFFFFFF;
     d.Auftrag.AbstandZeitstempel = 0xFFFFFFFF;

@@ -67,6 +67,7 @@ TEST(DatumZeit, ReadsByPatternWithTwoDigitYearsInTheCurrentCentury) {
         const char* Text;
         const char* Muster;
         std::optional<double> Wert;
+        qint64 Position = -1; // where a text that does not match stops matching
     };
     const Fall faelle[] = {
         {"12:30:45 24.12.02", "hh:nn:ss dd.mm.yy", Datum(2002, 12, 24, 12, 30, 45)},
@@ -76,21 +77,23 @@ TEST(DatumZeit, ReadsByPatternWithTwoDigitYearsInTheCurrentCentury) {
         {"12:30", "hh:nn", Datum(1899, 12, 30, 12, 30)},
         {"31.02.2003", "dd.MM.yyyy", std::nullopt},
         {"12:61", "hh:nn", std::nullopt},
-        {"12-30", "hh:nn", std::nullopt},
-        {"12:30 x", "hh:nn", std::nullopt},
-        {"", "hh:nn", std::nullopt},
+        {"12-30", "hh:nn", std::nullopt, 2},
+        {"12:30 x", "hh:nn", std::nullopt, 6},
+        {"", "hh:nn", std::nullopt, 0},
     };
     for (const Fall& f : faelle) {
         const auto wert = Lesen(QString::fromUtf8(f.Text), QString::fromUtf8(f.Muster), jetzt);
         if (f.Wert) {
-            ASSERT_TRUE(wert.has_value()) << f.Text;
+            ASSERT_TRUE(wert) << f.Text;
             EXPECT_NEAR(*wert, *f.Wert, 1e-9) << f.Text;
         } else {
-            EXPECT_FALSE(wert.has_value()) << f.Text;
+            EXPECT_FALSE(wert) << f.Text;
+            EXPECT_EQ(wert.Position, f.Position) << f.Text;
+            EXPECT_TRUE(wert.Meldung.contains(QString::fromUtf8(f.Text))) << f.Text;
         }
     }
-    EXPECT_EQ(Zerlegen(Lesen("01.01.03", "dd.mm.yy", jetzt).value()).Jahr, 2003);
-    EXPECT_EQ(Zerlegen(Lesen("01.01.03", "dd.mm.yy", Datum(1999, 1, 1)).value()).Jahr, 1903);
+    EXPECT_EQ(Zerlegen(Lesen("01.01.03", "dd.mm.yy", jetzt).Wert).Jahr, 2003);
+    EXPECT_EQ(Zerlegen(Lesen("01.01.03", "dd.mm.yy", Datum(1999, 1, 1)).Wert).Jahr, 1903);
 }
 
 } // namespace

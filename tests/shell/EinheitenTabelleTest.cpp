@@ -52,9 +52,9 @@ TEST(EinheitenTabelle, CellChecks) {
         SCOPED_TRACE(f.Name);
         TZeilen z = Beispiel();
         z[0][f.Spalte] = f.Text;
-        const TPruefung p = ZellePruefen(z, 0, f.Spalte, t);
-        EXPECT_EQ(p.Nachricht, f.Nachricht);
-        EXPECT_EQ(p.Text, f.Meldung);
+        const TErgebnis p = ZellePruefen(z, 0, f.Spalte, t);
+        EXPECT_EQ(p.Nummer, f.Nachricht);
+        EXPECT_EQ(p.Meldung, f.Meldung);
     }
 }
 
@@ -93,15 +93,15 @@ TEST(EinheitenTabelle, FillingShowsTheGeneralNumberFormat) {
 TEST(EinheitenTabelle, ListPutsTheNeutralUnitInFrontOnce) {
     const TSprachTexte t;
     const TListenErgebnis e = Liste(Beispiel(), t);
-    ASSERT_TRUE(e.Fehler.Gut());
-    ASSERT_EQ(e.Liste.size(), 4);
-    EXPECT_EQ(e.Liste[0].Name, "<>");
-    EXPECT_EQ(e.Liste[2].Name, "ms");
-    EXPECT_DOUBLE_EQ(e.Liste[2].Faktor, 0.001);
+    ASSERT_TRUE(e.Ok);
+    ASSERT_EQ(e.Wert.size(), 4);
+    EXPECT_EQ(e.Wert[0].Name, "<>");
+    EXPECT_EQ(e.Wert[2].Name, "ms");
+    EXPECT_DOUBLE_EQ(e.Wert[2].Faktor, 0.001);
 
-    const TListenErgebnis nochmal = Liste(Zeilen(e.Liste), t);
-    ASSERT_TRUE(nochmal.Fehler.Gut());
-    EXPECT_EQ(nochmal.Liste, e.Liste);
+    const TListenErgebnis nochmal = Liste(Zeilen(e.Wert), t);
+    ASSERT_TRUE(nochmal.Ok);
+    EXPECT_EQ(nochmal.Wert, e.Wert);
 }
 
 TEST(EinheitenTabelle, ListCompletesRowsNeverVisitedAndStopsAtFaults) {
@@ -110,20 +110,20 @@ TEST(EinheitenTabelle, ListCompletesRowsNeverVisitedAndStopsAtFaults) {
     z.insert(1, QStringList(SpaltenAnzahl, QString())); // an empty row: left out
     z.append({"neu", "", "", "", ""});                  // numbers never typed
     TListenErgebnis e = Liste(z, t);
-    ASSERT_TRUE(e.Fehler.Gut());
-    ASSERT_EQ(e.Liste.size(), 5);
-    EXPECT_EQ(e.Liste[4], (TEinheiten{"neu", "", 1.0, 0.0, ""}));
+    ASSERT_TRUE(e.Ok);
+    ASSERT_EQ(e.Wert.size(), 5);
+    EXPECT_EQ(e.Wert[4], (TEinheiten{"neu", "", 1.0, 0.0, ""}));
 
     z[4][Faktor] = "0";
     e = Liste(z, t);
-    EXPECT_EQ(e.Fehler.Nachricht, 36);
+    EXPECT_EQ(e.Nummer, 36);
     EXPECT_EQ(e.Zeile, 4);
     EXPECT_EQ(e.Spalte, Faktor);
-    EXPECT_TRUE(e.Liste.isEmpty());
+    EXPECT_TRUE(e.Wert.isEmpty());
 
     z[4] = QStringList{"", "x", "", "", ""}; // a row with a symbol but no name
     e = Liste(z, t);
-    EXPECT_EQ(e.Fehler.Nachricht, 37);
+    EXPECT_EQ(e.Nummer, 37);
     EXPECT_EQ(e.Zeile, 4);
     EXPECT_EQ(e.Spalte, Name);
 }

@@ -80,7 +80,7 @@ TEST(Dauerlauf, ReadOutsWithRandomFaultsKeepMemoryAndHandlesFlat) {
         const auto gelesen =
             GeraetDatenLesen(heim.App, heim.App.Geraete, heim.App.AktuellesGeraet, ziel);
         const bool erwartet = !*f || std::string(f) == "bad-block";
-        ASSERT_EQ(gelesen.has_value(), erwartet) << sim.Meldungen().toStdString();
+        ASSERT_EQ(bool(gelesen), erwartet) << sim.Meldungen().toStdString();
         if (gelesen) {
             ASSERT_TRUE(heim.Lesen(*gelesen).startsWith(messung));
             ++gelungen;

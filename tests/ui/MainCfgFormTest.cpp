@@ -28,7 +28,6 @@
 #include "graph/ui/TGraphWinCfgForm.h"
 #include "measurement/ui/TMessInfoForm.h"
 
-
 namespace {
 
 void DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
@@ -347,13 +346,13 @@ TEST(MainCfgForm, ClockReplyIsShownOrReported) {
     hw.BtnUhrzeitLesen->click();
     EXPECT_EQ(hw.LbeDatumUhr->text(), "2026-12-08 22:15:30");
     EXPECT_TRUE(hw.LbeDatumUhr->isEnabled());
-    EXPECT_TRUE(p.App.AppConst.GeraetOnline);
+    EXPECT_TRUE(p.App.Geraete.Online());
 
     antwort = "-";
     hw.BtnUhrzeitLesen->click();
     EXPECT_EQ(hw.LbeDatumUhr->text(), "");
     EXPECT_FALSE(hw.LbeDatumUhr->isEnabled());
-    EXPECT_FALSE(p.App.AppConst.GeraetOnline);
+    EXPECT_FALSE(p.App.Geraete.Online());
     EXPECT_EQ(p.Benutzer.Nummern(), (QList<int>{31}));
 }
 
@@ -575,4 +574,3 @@ TEST(MainCfgForm, ATypeTheCatalogueLacksKeepsItsNameWhenSaving) {
     d.BtnSpeichern->click();
     EXPECT_EQ(TIniDatei(p.UserDatei()).LiesText("Hardware", "Geraet", ""), "Altgeraet");
 }
-

@@ -144,10 +144,10 @@ TEST(MainForm, StatusBarShowsDeviceConnectionAndLineSettings) {
         EXPECT_EQ(h.StatusText(2), QString::fromUtf8(f.Text));
     }
     p.App.AktuellesGeraet.Name = QStringLiteral("VL-4 Kompakt");
-    p.App.AppConst.GeraetOnline = true;
+    p.App.Geraete.OnlineSetzen(true);
     h.StatusBarSetzen();
     EXPECT_EQ(h.StatusText(1), QStringLiteral("VL-4 Kompakt: Online"));
-    p.App.AppConst.GeraetOnline = false;
+    p.App.Geraete.OnlineSetzen(false);
     h.StatusBarSetzen();
     EXPECT_EQ(h.StatusText(1), QStringLiteral("VL-4 Kompakt: Offline"));
 }

@@ -199,7 +199,7 @@ TEST(MessInfoForm, SavedJobAndOrvanCliPayloadAgreeByteForByte) {
     QByteArray gesendet;
     QObject::connect(&d, &TMessInfoForm::AuftragSendenGewuenscht, [&] {
         TMessDatei kopie = p.App.ArbeitsDatei;
-        gesendet = AuftragErzeugen(kopie, jetzt).Auftrag;
+        gesendet = AuftragErzeugen(kopie, jetzt).Wert;
     });
     d.BtnAuftragSendenClick();
     ASSERT_FALSE(gesendet.isEmpty());
@@ -237,7 +237,7 @@ TEST(MessInfoForm, EveryShippedDeviceMakesAnEditableJobForAllItsChannels) {
         EXPECT_TRUE(d.BtnAuftragSenden->isEnabled());
         EXPECT_EQ(p.App.ArbeitsDatei.Messreihen.size(), p.App.ArbeitsDatei.KanalAnzahl);
         TMessDatei kopie = p.App.ArbeitsDatei;
-        const TAuftragErgebnis e = AuftragErzeugen(kopie, Uhr::Jetzt());
-        EXPECT_TRUE(e) << e.Fehler.toStdString();
+        const TErgebnisWert<QByteArray> e = AuftragErzeugen(kopie, Uhr::Jetzt());
+        EXPECT_TRUE(e) << e.Meldung.toStdString();
     }
 }

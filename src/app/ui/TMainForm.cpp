@@ -197,7 +197,7 @@ void TMainForm::StatusBarSetzen() {
     const TSprachTexte& t = FApp.Texte;
     const TGeraet& g = FApp.AktuellesGeraet;
     FPanel[1]->setText(g.Name + QStringLiteral(": ") +
-                       (FApp.AppConst.GeraetOnline ? t.OnlineText : t.OfflineText));
+                       (FApp.Geraete.Online() ? t.OnlineText : t.OfflineText));
     // A parity value the catalogue allows but that has no letter is shown as "?".
     QString paritaet;
     switch (g.Parity) {

@@ -49,10 +49,10 @@ void TMainForm::MessInfoVerbinden(TMessInfoForm& dialog) {
     // Sending goes through the device link with its progress dialog; the job dialog itself
     // knows nothing of the instrument.
     connect(&dialog, &TMessInfoForm::AuftragSendenGewuenscht, this, [this] {
-        const TSendeErgebnis e =
+        const TErgebnisWert<TSendung> e =
             AuftragSenden(FApp, FApp.Geraete, FApp.AktuellesGeraet, FApp.ArbeitsDatei);
-        if (!e.Gebaut) {
-            FApp.Nachricht(Meldung::Allgemein, e.Fehler);
+        if (!e) {
+            FApp.Nachricht(Meldung::Allgemein, e.Meldung);
         }
         StatusBarSetzen();
     });

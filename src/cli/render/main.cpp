@@ -82,10 +82,10 @@ int Lauf(int argc, char* argv[]) {
         return kAbgelehnt;
     }
     schritt("read");
-    QString fehler;
-    if (!GraphBildSchreiben::DiagrammSchreiben(d, app.AppConst.Einheiten, app.Texte.Marker1Text,
-                                               app.Texte.Marker2Text, ziel, *groesse, &fehler)) {
-        Fehler(QStringLiteral("render: cannot write %1: %2").arg(ziel, fehler));
+    const TErgebnis geschrieben = GraphBildSchreiben::DiagrammSchreiben(
+        d, app.AppConst.Einheiten, app.Texte.Marker1Text, app.Texte.Marker2Text, ziel, *groesse);
+    if (!geschrieben) {
+        Fehler(QStringLiteral("render: cannot write %1: %2").arg(ziel, geschrieben.Meldung));
         return kFehler;
     }
     schritt("drawn");

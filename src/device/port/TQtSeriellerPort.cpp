@@ -25,16 +25,16 @@ void TQtSeriellerPort::Abholen() {
     Empfangen(FPort->readAll());
 }
 
-bool TQtSeriellerPort::GeraetOeffnen(const TPortEinstellungen& einstellungen, QString& fehler) {
+TErgebnis TQtSeriellerPort::GeraetOeffnen(const TPortEinstellungen& einstellungen) {
     FPort->setPortName(einstellungen.Name);
     if (!FPort->open(QIODevice::ReadWrite)) {
-        fehler = FPort->errorString();
+        const TErgebnis e = TErgebnis::Fehler(FPort->errorString());
         FGibtEsNicht = FPort->error() == QSerialPort::DeviceNotFoundError;
         FPort->clearError();
-        return false;
+        return e;
     }
     Einstellen(einstellungen);
-    return true;
+    return {};
 }
 
 void TQtSeriellerPort::Einstellen(const TPortEinstellungen& e) {

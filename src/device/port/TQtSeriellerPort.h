@@ -15,7 +15,7 @@ public:
     ~TQtSeriellerPort() override;
 
 protected:
-    bool GeraetOeffnen(const TPortEinstellungen& einstellungen, QString& fehler) override;
+    TErgebnis GeraetOeffnen(const TPortEinstellungen& einstellungen) override;
     void GeraetSchliessen() override;
     bool GeraetSchreiben(const QByteArray& daten) override;
     QByteArray GeraetLesen(int ms) override;

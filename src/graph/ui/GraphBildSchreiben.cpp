@@ -80,8 +80,8 @@ QByteArray Pdf(TGraphAbbildung& abbildung, const GraphBildFormat::TGroesse& g) {
 
 } // namespace
 
-bool Schreiben(TGraphAbbildung& abbildung, const QString& datei,
-               const GraphBildFormat::TGroesse& groesse, QString* fehler) {
+TErgebnis Schreiben(TGraphAbbildung& abbildung, const QString& datei,
+                    const GraphBildFormat::TGroesse& groesse) {
     QByteArray bytes;
     switch (GraphBildFormat::ArtNachEndung(datei)) {
     case GraphBildFormat::TArt::Png:
@@ -94,27 +94,17 @@ bool Schreiben(TGraphAbbildung& abbildung, const QString& datei,
         bytes = Pdf(abbildung, groesse);
         break;
     case GraphBildFormat::TArt::Keine:
-        if (fehler) {
-            *fehler = QStringLiteral("keine Bild-Endung (.png, .svg, .pdf)");
-        }
-        return false;
+        return TErgebnis::Fehler(QStringLiteral("keine Bild-Endung (.png, .svg, .pdf)"));
     }
     if (bytes.isEmpty()) {
-        if (fehler) {
-            *fehler = QStringLiteral("das Bild konnte nicht erzeugt werden");
-        }
-        return false;
+        return TErgebnis::Fehler(QStringLiteral("das Bild konnte nicht erzeugt werden"));
     }
-    const TErgebnis e = TSpeicherDatei::Alles(datei, bytes);
-    if (!e && fehler) {
-        *fehler = e.Meldung;
-    }
-    return bool(e);
+    return TSpeicherDatei::Alles(datei, bytes);
 }
 
-bool DiagrammSchreiben(const TDiagramm& d, const TEinheitenListe& einheiten,
-                       const QString& marker1Text, const QString& marker2Text, const QString& datei,
-                       const GraphBildFormat::TGroesse& groesse, QString* fehler) {
+TErgebnis DiagrammSchreiben(const TDiagramm& d, const TEinheitenListe& einheiten,
+                            const QString& marker1Text, const QString& marker2Text,
+                            const QString& datei, const GraphBildFormat::TGroesse& groesse) {
     TAnsichtZustand zustand;
     zustand.AchsenUebernehmen(d);
     zustand.KurvenUebernehmen(d);
@@ -124,7 +114,7 @@ bool DiagrammSchreiben(const TDiagramm& d, const TEinheitenListe& einheiten,
     TGraphAbbildung abbildung(&chart, TGraphAbbildung::TVerwendung::Standbild);
     abbildung.Anwenden(TGraphAnsicht::Berechnen(d, zustand, einheiten, marker1Text, marker2Text), d,
                        true);
-    return Schreiben(abbildung, datei, groesse, fehler);
+    return Schreiben(abbildung, datei, groesse);
 }
 
 } // namespace GraphBildSchreiben

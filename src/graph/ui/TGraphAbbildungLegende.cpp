@@ -65,9 +65,9 @@ void TGraphAbbildung::LegendeEinpassen() {
         legende->setIconSize(symbol);
         for (int i = 0; i < legende->itemCount(); ++i) {
             // Each entry keeps its own slant (a hidden curve is in italics).
-            QFont schrift = legende->font();
-            schrift.setItalic(legende->item(i)->font().italic());
-            legende->item(i)->setFont(schrift);
+            QFont eintrag = legende->font();
+            eintrag.setItalic(legende->item(i)->font().italic());
+            legende->item(i)->setFont(eintrag);
         }
         return legende->minimumOuterSizeHint();
     };

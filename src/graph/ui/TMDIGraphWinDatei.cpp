@@ -192,7 +192,7 @@ void TMDIGraphWin::GraphDateiExportieren(const QString& name) {
     };
     schritte.Schreiben = [&](const QString& gewaehlt) -> bool {
         if (GraphBildFormat::ArtNachEndung(gewaehlt) != GraphBildFormat::TArt::Keine) {
-            return GraphBildSchreiben::Schreiben(*FAbbildung, gewaehlt, groesse);
+            return bool(GraphBildSchreiben::Schreiben(*FAbbildung, gewaehlt, groesse));
         }
         return bool(Export::Exportieren(gewaehlt, Diagramm));
     };

@@ -59,7 +59,7 @@ TMessInfoForm::TMessInfoForm(TShellKontext& app, TMessDatei& arbeit, quint32& sp
     CmbEinheit->clear();
     Aktualisieren();
     const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FArbeit);
-    if (!g.Meldung.isEmpty()) {
+    if (!g && !g.Gezeigt) {
         Nachricht(g.Meldung);
     }
     FormularEinstellen(FArbeit.AuftragFormFlags);

@@ -116,7 +116,8 @@ double TMessInfoForm::StartHolen() const {
 }
 
 void TMessInfoForm::Berechnungen() {
-    const TBerechnungen b = ::Berechnungen(FArbeit, FApp.Texte);
+    const TErgebnisWert<TBerechnungen> ergebnis = ::Berechnungen(FArbeit, FApp.Texte);
+    const TBerechnungen& b = ergebnis.Wert;
     FSpeicherbedarf = b.Speicherbedarf;
     QPalette p = PrbSpeicher->palette();
     p.setColor(QPalette::Highlight,
@@ -128,7 +129,7 @@ void TMessInfoForm::Berechnungen() {
     LbeAnzahlReihen->setText(QString::number(b.AnzahlReihen));
     // A figure that cannot be computed (no memory size, no frequency) is named in the field.
     LbeMessdauer->blockSignals(true);
-    LbeMessdauer->setText(b ? b.Messdauer : b.Fehler);
+    LbeMessdauer->setText(ergebnis ? b.Messdauer : ergebnis.Meldung);
     LbeMessdauer->setCursorPosition(0);
     LbeMessdauer->blockSignals(false);
 }
@@ -178,7 +179,7 @@ void TMessInfoForm::BtnMessdateiAuswahlClick() {
 void TMessInfoForm::BtnAuftragNeuClick() {
     const TErgebnis g = GeraetLesen(FApp, FApp.AppConst.Geraet, FArbeit);
     if (!g) {
-        if (!g.Meldung.isEmpty()) {
+        if (!g.Gezeigt) {
             Nachricht(g.Meldung);
         }
         return;

@@ -123,21 +123,21 @@ TZeilen TEinheitenGitter::Zeilen() {
 
 std::optional<TEinheitenListe> TEinheitenGitter::Liste() {
     const EinheitenTabelle::TListenErgebnis e = EinheitenTabelle::Liste(Zeilen(), FTexte);
-    if (!e.Fehler.Gut()) {
+    if (!e) {
         UngeprueftSetzen(e.Zeile, e.Spalte);
-        Nachricht(FBenutzer, FTexte, e.Fehler.Nachricht, e.Fehler.Text);
+        Nachricht(FBenutzer, FTexte, e.Nummer, e.Meldung);
         return std::nullopt;
     }
-    return e.Liste;
+    return e.Wert;
 }
 
 bool TEinheitenGitter::ZellePruefen(int zeile, int spalte) {
-    const TPruefung p = EinheitenTabelle::ZellePruefen(Zeilen(), zeile, spalte, FTexte);
-    if (p.Gut()) {
+    const TErgebnis p = EinheitenTabelle::ZellePruefen(Zeilen(), zeile, spalte, FTexte);
+    if (p) {
         return true;
     }
     FPruefung = true;
-    Nachricht(FBenutzer, FTexte, p.Nachricht, p.Text);
+    Nachricht(FBenutzer, FTexte, p.Nummer, p.Meldung);
     FPruefung = false;
     return false;
 }

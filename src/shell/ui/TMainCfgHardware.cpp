@@ -285,25 +285,31 @@ void TMainCfgHardware::PortGeraetUebernehmen() {
     }
 }
 
+void TMainCfgHardware::OnlineSetzen(bool online) {
+    if (FDienste.OnlineSetzen) {
+        FDienste.OnlineSetzen(online);
+    }
+}
+
 void TMainCfgHardware::BtnUhrzeitLesenClick() {
     QString text;
     if (FDienste.UhrLesen) {
         FDienste.UhrLesen(text);
     }
     if (const auto wert = UhrText::AntwortLesen(text, Uhr::Jetzt())) {
-        FAppConst.GeraetOnline = true;
+        OnlineSetzen(true);
         LbeDatumUhr->setEnabled(true);
         LbeDatumUhr->setText(DatumZeit::Formatieren(FAppConst.ZeitDatumsformat, *wert));
     } else if (!text.isEmpty()) {
         // Also the run's "-" (clock not read): the instrument does not count as online then.
         LbeDatumUhr->clear();
         if (text == QStringLiteral("-")) {
-            FAppConst.GeraetOnline = false;
+            OnlineSetzen(false);
             LbeDatumUhr->setEnabled(false);
         }
         Nachricht(FBenutzer, FTexte, Meldung::ZeitDatumsfehler, text);
     } else {
-        FAppConst.GeraetOnline = false;
+        OnlineSetzen(false);
         LbeDatumUhr->setEnabled(false);
     }
     if (FDienste.StatusBarSetzen) {

@@ -46,6 +46,8 @@ private:
     // first, then the ports present with what the system tells about them.
     void PortGeraeteFuellen();
     void PortGeraetUebernehmen();
+    // Tells the program whether the instrument counts as connected.
+    void OnlineSetzen(bool online);
 
     TAppConst& FAppConst;
     const TSprachTexte& FTexte;

@@ -14,8 +14,6 @@ public:
     TNachrichtDialog(const TNachrichtInhalt& inhalt, const QString& titel,
                      std::function<void(int)> hilfe, QWidget* eltern = nullptr);
 
-    int EscapeErgebnis() const { return FEscape; }
-
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void reject() override;
