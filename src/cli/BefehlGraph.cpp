@@ -3,10 +3,12 @@
 // file is written all the same when a calculated series had to be left out (its formula
 // refused) or an input file holds fewer measurements than its job planned; the exit status
 // is then 5, so that a script can tell such a graph from a whole one.
+#include "cli/GraphTextOptionen.h"
 #include "cli/TCliKontext.h"
 #include "formula/TParser.h"
 #include "graph/DateiInDiagramm.h"
 #include "graph/GraphDatei.h"
+#include "graph/TextLeser.h"
 #include "measurement/MessDateiLeser.h"
 #include "shell/DateiPruefung.h"
 #include "shell/Meldungen.h"
@@ -17,10 +19,17 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
     QStringList dateien;
     QString into;
     QString out;
+    TTextOptionen textOptionen;
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
-        if ((k.Option(argumente, i, "--into") || k.Option(argumente, i, "--out")) &&
-            i + 1 < argumente.size()) {
+        QString falsch;
+        if (const int t = TextOptionLesen(k, argumente, i, textOptionen, falsch); t != 0) {
+            if (t < 0) {
+                Fehlerausgabe(QStringLiteral("graph: ") + falsch);
+                return cliAufruf;
+            }
+        } else if ((k.Option(argumente, i, "--into") || k.Option(argumente, i, "--out")) &&
+                   i + 1 < argumente.size()) {
             (a == u"--into" ? into : out) = argumente[++i];
         } else if (k.SiehtAusWieOption(argumente, i)) {
             out.clear();
@@ -30,7 +39,8 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
         }
     }
     if (out.isEmpty()) {
-        Fehlerausgabe(QStringLiteral("usage: graph [FILE.ome...] [--into G.ogr] --out OUT.ogr"));
+        Fehlerausgabe(QStringLiteral(
+            "usage: graph [FILE.ome|FILE.csv...] [--into G.ogr] --out OUT.ogr [CSV options]"));
         return cliAufruf;
     }
 
@@ -43,9 +53,18 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
     TParser parser;
     QStringList ausgelassen;
     QStringList unvollstaendig;
+    bool zeilenAusgelassen = false;
     // One record for every file, as the main window reads each into its one record.
     TMessDatei messung;
     for (const QString& datei : dateien) {
+        if (IstTextTabelle(datei)) {
+            const int t = TextTabelleInGraph(k, datei, textOptionen, d);
+            if (t != cliFertig && t != cliTeilweise) {
+                return t;
+            }
+            zeilenAusgelassen = zeilenAusgelassen || t == cliTeilweise;
+            continue;
+        }
         const TEinleseErgebnis e = MessDateiEinlesen(app, datei, false, messung);
         if (e.Weg == TEinleseWeg::Abgelehnt) {
             return cliAbgelehnt;
@@ -82,15 +101,26 @@ int GraphBefehl(TCliKontext& k, const QStringList& argumente) {
             QStringLiteral("graph: fewer measurements than the job planned (truncated?): ") +
             datei);
     }
-    return ausgelassen.isEmpty() && unvollstaendig.isEmpty() ? cliFertig : cliTeilweise;
+    return ausgelassen.isEmpty() && unvollstaendig.isEmpty() && !zeilenAusgelassen ? cliFertig
+                                                                                   : cliTeilweise;
 }
 
 const TCliBefehl befehl(
-    "graph", "graph [FILE.ome...] [--into G.ogr] --out OUT.ogr", GraphBefehl,
+    "graph", "graph [FILE.ome|FILE.csv...] [--into G.ogr] --out OUT.ogr [CSV options]", GraphBefehl,
     "Puts the series of the measurement files, with their calculated curves, into a new\n"
     "graph (from the default graph) or into the graph file --into, and saves it as OUT.ogr.\n"
     "Exit status 5: the graph was saved, but a calculated series was left out (its formula\n"
     "refused) or an input file holds fewer measurements than its job planned; both are named\n"
-    "on standard error.");
+    "on standard error, as are rows of CSV and text files skipped on request.\n"
+    "CSV and text files (.csv, .txt, .tsv, .dat) become curves: every numeric column over\n"
+    "the time column. The layout is found from the file; these options fix it:\n"
+    "  --delimiter , | ; | tab | space      --decimal . | ,\n"
+    "  --header yes|no                      --encoding utf-8 | windows-1252\n"
+    "  --time-column N | N+M | none         (from 1; N+M: a date column and a time column)\n"
+    "  --time-format iso | days | unix | unix-ms | number | index | PATTERN\n"
+    "                                       (PATTERN such as \"dd.MM.yyyy HH:mm:ss\")\n"
+    "  --columns 2,4 | NAME,NAME            the value columns to take\n"
+    "  --skip-bad-rows                      skip rows that do not read (exit status 5)\n"
+    "A row that does not read otherwise stops the import with its line and column (exit 2).");
 
 } // namespace

@@ -37,10 +37,12 @@ TReihenArt Art(const TMessDatei& m, qsizetype i) {
     }
 }
 
+} // namespace
+
 // The colour of series `i`: by series index in a graph of its own; in a graph that had
 // curves before, the first colour of the table from there on that no curve uses yet (white
 // last resort only: it cannot be seen on the white plot).
-TColor NeueFarbe(qsizetype i, bool ergaenzen, const QVector<TKurve>& kurven) {
+TColor NeueKurvenFarbe(qsizetype i, bool ergaenzen, const QVector<TKurve>& kurven) {
     const TColor bevorzugt = Farben::KurvenFarben[i % 16];
     if (!ergaenzen) {
         return bevorzugt;
@@ -57,8 +59,6 @@ TColor NeueFarbe(qsizetype i, bool ergaenzen, const QVector<TKurve>& kurven) {
     }
     return bevorzugt;
 }
-
-} // namespace
 
 namespace {
 
@@ -106,7 +106,7 @@ TErgebnis Importieren(TShellKontext& app, const TKurve& vorlage, TParser& parser
         const TMessreihe& s = std::as_const(m.Messreihen)[i];
         TKurve k = vorlage;
         k.Name = s.Name;
-        k.Linienfarbe = k.Punktfarbe = NeueFarbe(i, ergaenzen, neu.Kurven);
+        k.Linienfarbe = k.Punktfarbe = NeueKurvenFarbe(i, ergaenzen, neu.Kurven);
         k.Anzahl = s.Anzahl;
         k.Intervall = 1;
         k.YOffset = 0;

@@ -38,3 +38,8 @@ struct TImportQuelle {
 TErgebnis DateiInDiagramm(TShellKontext& app, const TKurve& vorlage, TParser& parser, TMessDatei& m,
                           TDiagramm& d, const TImportQuelle& quelle = {},
                           QStringList* ausgelassen = nullptr);
+
+// The colour of the curve from series `i`: by series index in a graph of its own; when
+// `ergaenzen` (the graph had curves before), the first colour of the table from there on that
+// none of `kurven` uses yet. The CSV and text import gives its columns colours by this rule.
+TColor NeueKurvenFarbe(qsizetype i, bool ergaenzen, const QVector<TKurve>& kurven);

@@ -275,3 +275,150 @@ TErgebnisWert<double> Lesen(const QString& text, const QString& muster, double j
 }
 
 } // namespace DatumZeit
+
+namespace {
+
+// Reads exactly `n` ASCII digits at `p`.
+bool Ziffern(QByteArrayView t, qsizetype& p, int n, int& wert) {
+    if (p + n > t.size()) {
+        return false;
+    }
+    wert = 0;
+    for (int i = 0; i < n; ++i) {
+        const char c = t[p + i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        wert = wert * 10 + (c - '0');
+    }
+    p += n;
+    return true;
+}
+
+// HH:mm[:ss[.fraction]] from `p` on: whole seconds, and the fraction as the milliseconds
+// and what is left below them (in seconds).
+bool UhrzeitTeile(QByteArrayView t, qsizetype& p, DatumZeit::TTeile& teile, double& rest) {
+    rest = 0;
+    if (!Ziffern(t, p, 2, teile.Stunde) || p >= t.size() || t[p] != ':' ||
+        !Ziffern(t, ++p, 2, teile.Minute)) {
+        return false;
+    }
+    if (p < t.size() && t[p] == ':') {
+        if (!Ziffern(t, ++p, 2, teile.Sekunde)) {
+            return false;
+        }
+        if (p < t.size() && (t[p] == '.' || t[p] == ',')) {
+            ++p;
+            // As integers over their power of ten: summing digit by digit would round.
+            qint64 zaehler = 0;
+            qint64 nenner = 1;
+            int ms = 0;
+            int stellen = 0;
+            const qsizetype anfang = p;
+            while (p < t.size() && t[p] >= '0' && t[p] <= '9') {
+                if (stellen < 3) {
+                    ms = ms * 10 + (t[p] - '0');
+                } else if (stellen < 15) {
+                    zaehler = zaehler * 10 + (t[p] - '0');
+                    nenner *= 10;
+                }
+                ++stellen;
+                ++p;
+            }
+            if (p == anfang) {
+                return false;
+            }
+            for (int i = stellen; i < 3; ++i) {
+                ms *= 10;
+            }
+            teile.Millisekunde = ms;
+            rest = double(zaehler) / double(nenner) / 1000.0;
+        }
+    }
+    return teile.Stunde <= 23 && teile.Minute <= 59 && teile.Sekunde <= 59;
+}
+
+} // namespace
+
+namespace DatumZeit {
+
+std::optional<double> IsoLesen(QByteArrayView t, std::optional<int>* versatz) {
+    qsizetype p = 0;
+    TTeile teile;
+    if (!Ziffern(t, p, 4, teile.Jahr) || p >= t.size() || t[p] != '-' ||
+        !Ziffern(t, ++p, 2, teile.Monat) || p >= t.size() || t[p] != '-' ||
+        !Ziffern(t, ++p, 2, teile.Tag)) {
+        return std::nullopt;
+    }
+    double rest = 0;
+    if (p < t.size() && (t[p] == 'T' || t[p] == ' ')) {
+        ++p;
+        if (!UhrzeitTeile(t, p, teile, rest)) {
+            return std::nullopt;
+        }
+    }
+    std::optional<int> zone;
+    if (p < t.size() && t[p] == 'Z') {
+        zone = 0;
+        ++p;
+    } else if (p < t.size() && (t[p] == '+' || t[p] == '-')) {
+        const int vorzeichen = t[p] == '-' ? -1 : 1;
+        int h = 0;
+        int m = 0;
+        if (!Ziffern(t, ++p, 2, h)) {
+            return std::nullopt;
+        }
+        if (p < t.size() && t[p] == ':') {
+            ++p;
+        }
+        if (p < t.size() && !Ziffern(t, p, 2, m)) {
+            return std::nullopt;
+        }
+        if (h > 23 || m > 59) {
+            return std::nullopt;
+        }
+        zone = vorzeichen * (h * 60 + m);
+    }
+    if (p != t.size()) {
+        return std::nullopt;
+    }
+    const std::optional<double> tag = Kodieren(teile);
+    if (!tag) {
+        return std::nullopt;
+    }
+    if (versatz) {
+        *versatz = zone;
+    }
+    const double bruch = rest / 86400.0;
+    return *tag >= 0 ? *tag + bruch : *tag - bruch;
+}
+
+std::optional<double> UhrzeitLesen(QByteArrayView t) {
+    qsizetype p = 0;
+    TTeile teile;
+    double rest = 0;
+    if (!UhrzeitTeile(t, p, teile, rest) || p != t.size()) {
+        return std::nullopt;
+    }
+    const qint64 ms =
+        ((teile.Stunde * 60 + teile.Minute) * 60 + teile.Sekunde) * 1000 + teile.Millisekunde;
+    return double(ms) / kMsProTag + rest / 86400.0;
+}
+
+double AusUnixMillisekunden(qint64 ms) {
+    const qint64 tage = (ms >= 0 ? ms : ms - (kMsProTag - 1)) / kMsProTag;
+    const double tag = double(tage + 25569);
+    const double zeit = double(ms - tage * kMsProTag) / kMsProTag;
+    return tag >= 0 ? tag + zeit : tag - zeit;
+}
+
+std::optional<qint64> UnixMillisekunden(double wert) {
+    if (!std::isfinite(wert) || std::fabs(wert) > 1e8) {
+        return std::nullopt;
+    }
+    const double ganz = std::trunc(wert);
+    const double zeit = std::fabs(wert - ganz);
+    return (qint64(ganz) - 25569) * kMsProTag + std::llround(zeit * kMsProTag);
+}
+
+} // namespace DatumZeit

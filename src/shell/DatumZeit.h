@@ -2,6 +2,7 @@
 
 #include "shell/TErgebnis.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -34,5 +35,18 @@ QString Formatieren(const QString& muster, double wert);
 // Reads `text` by `muster`; a two-digit year lies in the century of `jetzt`. Fails, at the
 // character where the text stops matching, or for a date that does not exist.
 TErgebnisWert<double> Lesen(const QString& text, const QString& muster, double jetzt);
+
+// ISO 8601 as loggers and scripts write it: yyyy-MM-dd, optionally followed by "T" or one
+// blank and HH:mm[:ss[.fraction]], optionally followed by "Z" or an offset +HH:mm, +HHmm or
+// +HH. `versatz` (when given) receives the offset in minutes, or nullopt when the text names
+// no zone. The value is the time as written, the offset not applied.
+std::optional<double> IsoLesen(QByteArrayView text, std::optional<int>* versatz = nullptr);
+// A time of day alone, HH:mm[:ss[.fraction]], as the fraction of a day.
+std::optional<double> UhrzeitLesen(QByteArrayView text);
+
+// A count of milliseconds since 1970-01-01 (a Unix time, or one already moved into a zone)
+// as days since 1899-12-30, and the reverse (nullopt beyond the calendar's years).
+double AusUnixMillisekunden(qint64 ms);
+std::optional<qint64> UnixMillisekunden(double wert);
 
 } // namespace DatumZeit

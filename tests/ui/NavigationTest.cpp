@@ -383,8 +383,12 @@ TEST(Navigation, DroppedFilesOpenByTheirKindAndTheCommandLineDoesTheSame) {
     ASSERT_TRUE(MessDateiSchreiben(job, true, auftrag));
     const QString roh = p.Pfad(QStringLiteral("Daten/c.ome"));
     Schreiben(roh, QByteArray::fromHex("0a0b0c"));
-    const QString text = p.Pfad(QStringLiteral("Daten/d.txt"));
+    const QString text = p.Pfad(QStringLiteral("Daten/d.doc"));
     Schreiben(text, QByteArray("1;2;3\n"));
+    // CSV and text files go through the import dialog, answered here.
+    const QString csv = p.Pfad(QStringLiteral("Daten/e.txt"));
+    Schreiben(csv, QByteArray("1;2;3\n2;3;4\n"));
+    h.TextImportFrage = [](const QString&, const QByteArray&, TTextOptionen&) { return true; };
     p.Benutzer.FrageAntwort = mrYes; // the raw file: read its bytes as values
 
     struct TFall {
@@ -394,9 +398,8 @@ TEST(Navigation, DroppedFilesOpenByTheirKindAndTheCommandLineDoesTheSame) {
         bool Meldung;
     };
     const TFall faelle[] = {
-        {"graph file", graph, 1, false},
-        {"job file", job, 1, false},
-        {"measurement file", roh, 1, false},
+        {"graph file", graph, 1, false},     {"job file", job, 1, false},
+        {"measurement file", roh, 1, false}, {"CSV or text file", csv, 1, false},
         {"other file", text, 0, true},
     };
     // Dropped on the frame outside any graph window, and named on the command line.
@@ -439,4 +442,9 @@ TEST(Navigation, DroppedFilesOpenByTheirKindAndTheCommandLineDoesTheSame) {
     ASSERT_EQ(h.GraphFenster().size(), 1);
     ASSERT_EQ(ziel->Diagramm.Kurven.size(), 1);
     EXPECT_EQ(ziel->Diagramm.Kurven[0].Werte[1], (QVector<double>{10, 11, 12}));
+    // So does a CSV or text file.
+    Fallenlassen(h, {csv}, mitte);
+    ASSERT_EQ(h.GraphFenster().size(), 1);
+    ASSERT_EQ(ziel->Diagramm.Kurven.size(), 3);
+    EXPECT_EQ(ziel->Diagramm.Kurven[2].Werte[1], (QVector<double>{3, 4}));
 }

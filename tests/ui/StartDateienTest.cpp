@@ -65,7 +65,7 @@ TEST(StartDateien, EachKindOfFileOnTheCommandLineIsOpenedAsADropWould) {
               0);
     const QString messung = p.Pfad(QStringLiteral("Daten/Klimaschrank.ome"));
     ASSERT_TRUE(QFileInfo::exists(messung));
-    const QString text = p.Pfad(QStringLiteral("Daten/notiz.txt"));
+    const QString text = p.Pfad(QStringLiteral("Daten/notiz.doc"));
     QFile notiz(text);
     ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
     notiz.write("keine Kurven\n");

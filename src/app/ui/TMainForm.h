@@ -2,6 +2,7 @@
 
 #include "device/GeraetBefehl.h"
 #include "graph/ui/TMDIGraphWin.h"
+#include "graph/ui/TextImportAblauf.h"
 #include "measurement/TMessDatei.h"
 #include "shell/TMainCfgDienste.h"
 
@@ -85,6 +86,10 @@ public:
     // part of the chosen file (device/GeraetBefehl.h: GeraetAuslesen): the received file, or
     // none when the run failed or was cancelled. Tests put a read-out of their own here.
     std::function<TAuslesen(const QString& datei)> DatenAusGeraetLesen;
+    // The CSV and text import dialog's question; empty: the dialog. Tests answer it.
+    TextImportAblauf::TFrage TextImportFrage;
+    // A CSV or text file into a new graph (`neu`), into `ziel` or into the active graph.
+    void TextDateiInGraph(const QString& datei, bool neu, TMDIGraphWin* ziel = nullptr);
 
     // The actions, named as the program names them.
     QAction *ActDateiNeu, *ActDateiOeffnen, *ActDateiSchliessen, *ActDateiSpeichern,

@@ -52,10 +52,15 @@ TMDIGraphWin* TMainForm::GraphFensterOeffnen(const QString& datei) {
 
 void TMainForm::DateiOeffnenClick() {
     const TSprachTexte& t = FApp.Texte;
-    const TDateiDialog dialog = DateiDialogVorlage(FApp, t.GraphDateiOeffnenText,
-                                                   t.GraphDateienText, QStringLiteral(".ogr"));
+    TDateiDialog dialog = DateiDialogVorlage(FApp, t.GraphDateiOeffnenText, t.GraphDateienText,
+                                             QStringLiteral(".ogr"));
+    dialog.Filter = TextImportAblauf::FilterErgaenzen(dialog.Filter, t);
     if (const auto datei = FApp.Benutzer->DateiOeffnen(dialog)) {
-        GraphFensterOeffnen(*datei);
+        if (IstTextTabelle(*datei)) {
+            TextDateiInGraph(*datei, true);
+        } else {
+            GraphFensterOeffnen(*datei);
+        }
     }
 }
 
@@ -92,8 +97,14 @@ void TMainForm::InGraphLadenClick() {
     if (AktivesGraphFenster() == nullptr) {
         return;
     }
-    if (const auto datei = MessDateiWaehlen()) {
-        MessDateiInGraph(*datei, false);
+    TDateiDialog dialog = MessDateiZielDialog(FApp);
+    dialog.Filter = TextImportAblauf::FilterErgaenzen(dialog.Filter, FApp.Texte);
+    if (const auto datei = FApp.Benutzer->DateiOeffnen(dialog)) {
+        if (IstTextTabelle(*datei)) {
+            TextDateiInGraph(*datei, false);
+        } else {
+            MessDateiInGraph(*datei, false);
+        }
     }
 }
 

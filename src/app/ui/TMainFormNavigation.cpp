@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class TDateiArt { Graph, Messung, Unbekannt };
+enum class TDateiArt { Graph, Messung, Text, Unbekannt };
 
 TDateiArt DateiArt(const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -31,6 +31,9 @@ TDateiArt DateiArt(const QString& datei) {
     }
     if (endung == QStringLiteral("ome") || endung == QStringLiteral("oor")) {
         return TDateiArt::Messung;
+    }
+    if (IstTextTabelle(datei)) {
+        return TDateiArt::Text;
     }
     return TDateiArt::Unbekannt;
 }
@@ -150,6 +153,9 @@ void TMainForm::DateienOeffnen(const QStringList& dateien, TMDIGraphWin* ziel) {
         case TDateiArt::Messung:
             // Into the window they were dropped on, else into a new graph.
             MessDateiInGraph(datei, ziel == nullptr, ziel);
+            break;
+        case TDateiArt::Text:
+            TextDateiInGraph(datei, ziel == nullptr, ziel);
             break;
         case TDateiArt::Unbekannt:
             FApp.Nachricht(Meldung::Allgemein,

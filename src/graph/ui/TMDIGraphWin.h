@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/DateiInDiagramm.h"
+#include "graph/TextLeser.h"
 #include "graph/TAnsichtZustand.h"
 #include "graph/TDiagramm.h"
 #include "graph/TGraphAnsicht.h"
@@ -91,6 +92,8 @@ public:
     void GraphDateiExportieren(const QString& name);
     void GraphDrucken();
     void DateiInDiagramm(TMessDatei& messung, const TImportQuelle& quelle = {});
+    // The curves of a CSV or text file (TextInDiagramm), as one undoable step.
+    void TextInDiagramm(TTextDaten& daten, const QString& datei);
     void GraphEigenschaftenBearbeiten();
     void ZoomGross();
     void ZoomKlein();

@@ -3,6 +3,7 @@
 #include "graph/ui/TMDIGraphWin.h"
 
 #include "graph/DateiInDiagramm.h"
+#include "graph/TextInDiagramm.h"
 #include "shell/Fehleranzeige.h"
 #include "shell/TShellKontext.h"
 
@@ -24,4 +25,14 @@ void TMDIGraphWin::DateiInDiagramm(TMessDatei& messung, const TImportQuelle& que
         // display tells the user, the document is as it was.
         FehlerZeigen(FApp.Benutzer, ergebnis.Meldung);
     }
+}
+
+void TMDIGraphWin::TextInDiagramm(TTextDaten& daten, const QString& datei) {
+    const TDiagramm vorher = Diagramm;
+    ::TextInDiagramm(daten, FKurvenVorlage, FApp.AppConst.Einheiten, datei, Diagramm);
+    Gespeichert = false;
+    VerlaufLeeren();
+    GraphEigenschaftenSetzen();
+    Aktualisieren();
+    SchrittMerken(FApp.Texte.SchrittKurvenText, vorher);
 }
