@@ -49,6 +49,10 @@ TMDIGraphWin::~TMDIGraphWin() {
     // The undo stack clears itself when it goes, after this window, and says so; nobody may
     // hear that any more: neither this window nor the main window that follows its steps.
     FSchritte->disconnect();
+    // The mouse filter reads this window's members; the widgets deleted after this body still
+    // send it events, when this object is no window any more. Going first removes its filters.
+    delete FMaus;
+    FMaus = nullptr;
 }
 
 void TMDIGraphWin::ChartAnlegen() {
